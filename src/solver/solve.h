@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The Solve command as a pure function: three coefficient texts of
+// a·x² + b·x + c = 0 in, one of four endings out. Knows nothing of windows;
+// the calculator shows the outcome, zelmora-solve prints it.
+namespace zelmora {
+
+enum class Outcome {
+    Answer,       // text is the answer, lines joined by CR LF
+    EmptyBox,     // a box held no characters at all
+    NoRealRoots,  // the discriminant is negative
+    Error,        // anything failed: unreadable or too large input, a = 0, ...
+};
+
+struct SolveResult {
+    Outcome outcome;
+    std::u16string text;  // the answer, or the message the window shows
+};
+
+namespace texts {
+inline constexpr std::u16string_view kIdle = u"计算";
+inline constexpr std::u16string_view kWorking = u"计算中...";
+inline constexpr std::u16string_view kMessageTitle = u"提示";
+inline constexpr std::u16string_view kEmptyBox = u"请不要输入空值！";
+inline constexpr std::u16string_view kNoRealRoots = u"此方程没有实数根！";
+inline constexpr std::u16string_view kFailure =
+    u"程序出现错误！请更正您的输入，有可能是您的输入过大导致的！";
+inline constexpr std::u16string_view kNoAnswer = u"答案";
+}  // namespace texts
+
+// Runs one Compute. Never throws: every failure inside becomes
+// Outcome::Error. Boxes are read in the order a, b, c; an empty box wins over
+// everything else. Each box holds a whole number or a fraction n/d of whole
+// numbers; a second "/", a piece without a digit, or a number that is not
+// whole («2.5») is an error rather than a guess.
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);
+
+// True when standText occurs in yourText (exact code units); false for an
+// empty standText.
+bool checkTxt(std::u16string_view yourText, std::u16string_view standText);
+
+}  // namespace zelmora

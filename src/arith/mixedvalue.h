@@ -18,8 +18,8 @@ public:
     MixedValue(std::int16_t v) : m_value(v) {}
     MixedValue(std::int32_t v) : m_value(v) {}
     MixedValue(double v) : m_value(v) {}
-    MixedValue(std::u16string v) : m_value(std::move(v)) {}
-    MixedValue(const char16_t* v) : m_value(std::u16string(v)) {}
+    explicit MixedValue(std::u16string v) : m_value(std::move(v)) {}
+    explicit MixedValue(const char16_t* v) : m_value(std::u16string(v)) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
     bool isText() const { return std::holds_alternative<std::u16string>(m_value); }

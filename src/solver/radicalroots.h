@@ -14,7 +14,7 @@ namespace zelmora {
 // layout knows an irrational result; it is stripped before showing.
 // Expects a ≠ 0 and both denominators 1, as solve() hands them over.
 std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::int32_t aDen,
-                                                        std::int32_t bNum, std::int32_t bDen,
-                                                        std::u16string_view rootText);
+                                                       std::int32_t bNum, std::int32_t bDen,
+                                                       std::u16string_view rootText);
 
 }  // namespace zelmora

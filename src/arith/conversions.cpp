@@ -1,0 +1,283 @@
+#include "arith/conversions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "arith/solveerror.h"
+
+namespace zelmora {
+
+namespace {
+
+constexpr double kLongMin = -2147483648.0;
+constexpr double kLongMax = 2147483647.0;
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Walks a text with its blanks skipped, as parseNumber reads it.
+class BlankSkipper {
+public:
+    explicit BlankSkipper(std::u16string_view text) : m_text(text) { skip(); }
+    bool atEnd() const { return m_pos >= m_text.size(); }
+    char16_t peek() const { return atEnd() ? u'\0' : m_text[m_pos]; }
+    void next() {
+        ++m_pos;
+        skip();
+    }
+    std::size_t pos() const { return m_pos; }
+    void rewind(std::size_t pos) { m_pos = pos; }
+
+private:
+    void skip() {
+        while (m_pos < m_text.size() && isBlank(m_text[m_pos])) ++m_pos;
+    }
+    std::u16string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// Exponents are clamped well beyond any double's range so that a megabyte
+// of exponent digits neither overflows nor changes the outcome.
+constexpr std::int64_t kExponentClamp = 1'000'000'000;
+
+std::u16string toUtf16(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+// The value of a scanned number as a double; fails beyond the double range,
+// gives a (signed) zero below it.
+double scannedValue(const ScannedNumber& n) {
+    // Leading zeros carry no value; skipping them keeps the text short.
+    std::size_t first = n.digits.find_first_not_of('0');
+    if (first == std::string::npos) return n.negative ? -0.0 : 0.0;
+    std::string_view significant(n.digits);
+    significant.remove_prefix(first);
+    // The value is 0.<significant> × 10^magnitude.
+    std::int64_t magnitude = n.pointPos - static_cast<std::int64_t>(first);
+    if (magnitude > 400) throw SolveError("number beyond the range of reals");
+    if (magnitude < -400) return n.negative ? -0.0 : 0.0;
+    // More than 800 significant digits cannot change a correctly rounded
+    // double except through the sticky bit, which a trailing 1 keeps.
+    std::string text = "0.";
+    if (significant.size() > 800) {
+        text.append(significant.substr(0, 800));
+        text.push_back('1');
+    } else {
+        text.append(significant);
+    }
+    text.push_back('e');
+    text.append(std::to_string(magnitude));
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (magnitude > 0) throw SolveError("number beyond the range of reals");
+        value = 0;
+    }
+    (void)ptr;
+    if (std::isinf(value)) throw SolveError("number beyond the range of reals");
+    return n.negative ? -value : value;
+}
+
+}  // namespace
+
+ScannedNumber scanNumber(std::u16string_view text) {
+    ScannedNumber n;
+    BlankSkipper in(text);
+    if (in.peek() == u'+' || in.peek() == u'-') {
+        n.negative = in.peek() == u'-';
+        in.next();
+    }
+    bool seenPoint = false;
+    std::int64_t intDigits = 0;
+    for (; !in.atEnd(); in.next()) {
+        char16_t c = in.peek();
+        if (isDigit(c)) {
+            n.digits.push_back(static_cast<char>(c));
+            if (!seenPoint) ++intDigits;
+        } else if (c == u'.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            break;
+        }
+    }
+    n.hasDigit = !n.digits.empty();
+    n.pointPos = intDigits;
+    if (!n.hasDigit || (in.peek() != u'e' && in.peek() != u'E')) return n;
+
+    // An exponent counts only when at least one digit follows its sign.
+    std::size_t mark = in.pos();
+    in.next();
+    bool negativeExponent = false;
+    if (in.peek() == u'+' || in.peek() == u'-') {
+        negativeExponent = in.peek() == u'-';
+        in.next();
+    }
+    if (!isDigit(in.peek())) {
+        in.rewind(mark);
+        return n;
+    }
+    std::int64_t exponent = 0;
+    for (; isDigit(in.peek()); in.next()) {
+        if (exponent < kExponentClamp) exponent = exponent * 10 + (in.peek() - u'0');
+    }
+    n.pointPos += negativeExponent ? -exponent : exponent;
+    return n;
+}
+
+double parseNumber(std::u16string_view text) {
+    ScannedNumber n = scanNumber(text);
+    if (!n.hasDigit) return 0;
+    return scannedValue(n);
+}
+
+std::int32_t readWholeNumber(std::u16string_view text) {
+    ScannedNumber n = scanNumber(text);
+    if (!n.hasDigit) throw SolveError("no number to read");
+    std::size_t first = n.digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    std::size_t last = n.digits.find_last_not_of('0');
+    // Every nonzero digit must stand before the decimal point.
+    if (static_cast<std::int64_t>(last) >= n.pointPos) throw SolveError("number is not whole");
+    std::int64_t wholeDigits = n.pointPos - static_cast<std::int64_t>(first);
+    if (wholeDigits > 10) throw SolveError("number outside 32 bits");
+    std::int64_t value = 0;
+    for (std::int64_t i = 0; i < wholeDigits; ++i) {
+        std::size_t at = first + static_cast<std::size_t>(i);
+        value = value * 10 + (at < n.digits.size() ? n.digits[at] - '0' : 0);
+    }
+    if (n.negative) value = -value;
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        throw SolveError("number outside 32 bits");
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t toLong(double x) {
+    if (!std::isfinite(x)) throw SolveError("not a finite number");
+    double r = std::nearbyint(x);  // the default rounding mode takes ties to even
+    if (r < kLongMin || r > kLongMax) throw SolveError("number outside 32 bits");
+    return static_cast<std::int32_t>(r);
+}
+
+std::int16_t toShort(double x) {
+    if (!std::isfinite(x)) throw SolveError("not a finite number");
+    double r = std::nearbyint(x);
+    if (r < -32768.0 || r > 32767.0) throw SolveError("number outside 16 bits");
+    return static_cast<std::int16_t>(r);
+}
+
+std::u16string numberText(double x) {
+    if (x == 0 || std::isnan(x)) return u"0";
+    if (std::isinf(x)) return x > 0 ? u"1e+309" : u"-1e+309";
+    // %.15g: plain digits for whole values below 10^15, trailing zeros
+    // dropped, exponent form only for very large or small magnitudes.
+    char buffer[64];
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
+    (void)ec;
+    return toUtf16(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+std::u16string numberText(std::int64_t x) {
+    char buffer[24];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
+    (void)ec;
+    return toUtf16(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
+}
+
+double viaText(double x) { return parseNumber(numberText(x)); }
+
+bool isNumberText(std::u16string_view text) {
+    auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) { return k < text.size() ? text[k] : u'\0'; };
+    if (at(i) == u'+' || at(i) == u'-') ++i;
+    bool digit = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (isDigit(text[i])) {
+            digit = true;
+        } else if (text[i] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit) return false;
+    if (at(i) == u'e' || at(i) == u'E') {
+        ++i;
+        if (at(i) == u'+' || at(i) == u'-') ++i;
+        if (!isDigit(at(i))) return false;
+        while (isDigit(at(i))) ++i;
+    }
+    return i == text.size();
+}
+
+double truncate(double x) { return std::trunc(x); }
+
+std::int32_t wholeMod(double x, double y) {
+    std::int32_t wx = toLong(x);
+    std::int32_t wy = toLong(y);
+    if (wy == 0) throw SolveError("remainder by zero");
+    if (wy == -1) return 0;  // −2147483648 % −1 would trap
+    return wx % wy;
+}
+
+std::u16string splitAt(std::u16string_view text, std::u16string_view separator, int n) {
+    if (text.empty() || separator.empty() || n < 0) throw SolveError("no such piece");
+    std::size_t start = 0;
+    for (int piece = 0; piece < n; ++piece) {
+        std::size_t hit = text.find(separator, start);
+        if (hit == std::u16string_view::npos) throw SolveError("no such piece");
+        start = hit + separator.size();
+    }
+    std::size_t end = text.find(separator, start);
+    if (end == std::u16string_view::npos) end = text.size();
+    return std::u16string(text.substr(start, end - start));
+}
+
+double squareRoot(double x) {
+    if (x < 0) throw SolveError("square root of a negative number");
+    return std::sqrt(x);
+}
+
+std::u16string leftChars(std::u16string_view text, std::int64_t n) {
+    if (n < 0) throw SolveError("negative character count");
+    return std::u16string(text.substr(0, static_cast<std::size_t>(n)));
+}
+
+std::u16string rightChars(std::u16string_view text, std::int64_t n) {
+    if (n < 0) throw SolveError("negative character count");
+    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), text.size());
+    return std::u16string(text.substr(text.size() - count));
+}
+
+double divide(double x, double y) {
+    if (y == 0 || std::isnan(x) || std::isnan(y)) throw SolveError("division by zero");
+    double q = x / y;
+    if (!std::isfinite(q)) throw SolveError("quotient beyond the range of reals");
+    return q;
+}
+
+std::int32_t addChecked(std::int32_t x, std::int32_t y) {
+    std::int32_t r;
+    if (__builtin_add_overflow(x, y, &r)) throw SolveError("32-bit overflow");
+    return r;
+}
+
+std::int32_t subChecked(std::int32_t x, std::int32_t y) {
+    std::int32_t r;
+    if (__builtin_sub_overflow(x, y, &r)) throw SolveError("32-bit overflow");
+    return r;
+}
+
+std::int32_t mulChecked(std::int32_t x, std::int32_t y) {
+    std::int32_t r;
+    if (__builtin_mul_overflow(x, y, &r)) throw SolveError("32-bit overflow");
+    return r;
+}
+
+std::int32_t negChecked(std::int32_t x) { return subChecked(0, x); }
+
+}  // namespace zelmora

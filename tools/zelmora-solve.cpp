@@ -1,0 +1,99 @@
+// zelmora-solve: runs the calculator's Compute without its window.
+//
+//   zelmora-solve A B C     prints the outcome of one Compute
+//   zelmora-solve < FILE    reads lines of three TAB-separated coefficient
+//                           texts and writes one JSON object per line:
+//                           {"outcome": "answer"|"empty"|"no_real_roots"|"error",
+//                            "text": "<answer or message>"}
+//
+// Input is UTF-8; malformed bytes read as U+FFFD. In a line, the third text
+// runs to the end of the line, tabs included; missing texts are empty; a CR
+// before the line feed is dropped.
+#include <cstdio>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "solver/solve.h"
+#include "utf.h"
+
+namespace {
+
+using zelmora::Outcome;
+using zelmora::tools::fromUtf8;
+using zelmora::tools::toUtf8;
+
+const char* outcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Answer:
+            return "answer";
+        case Outcome::EmptyBox:
+            return "empty";
+        case Outcome::NoRealRoots:
+            return "no_real_roots";
+        case Outcome::Error:
+            return "error";
+    }
+    return "error";
+}
+
+std::string solveLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view fields[3];
+    for (int i = 0; i < 2; ++i) {
+        std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            fields[i] = line;
+            line = {};
+            break;
+        }
+        fields[i] = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    fields[2] = line;
+    zelmora::SolveResult result =
+        zelmora::solve(fromUtf8(fields[0]), fromUtf8(fields[1]), fromUtf8(fields[2]));
+    nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
+                             {"text", toUtf8(result.text)}};
+    return object.dump();
+}
+
+int solveStream() {
+    std::ios::sync_with_stdio(false);
+    std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+    std::string output;
+    std::string_view rest(input);
+    while (!rest.empty()) {
+        std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        output += solveLine(line);
+        output += '\n';
+    }
+    std::fwrite(output.data(), 1, output.size(), stdout);
+    return 0;
+}
+
+int solveOnce(const char* a, const char* b, const char* c) {
+    zelmora::SolveResult result = zelmora::solve(fromUtf8(a), fromUtf8(b), fromUtf8(c));
+    std::string text = toUtf8(result.text);
+    std::string shown;
+    for (char ch : text) {
+        if (ch != '\r') shown += ch;  // the answer's CR LF, for a terminal
+    }
+    std::printf("[%s]\n%s\n", outcomeName(result.outcome), shown.c_str());
+    return result.outcome == Outcome::Answer ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 1) return solveStream();
+    if (argc == 4) return solveOnce(argv[1], argv[2], argv[3]);
+    std::fprintf(stderr,
+                 "usage: zelmora-solve A B C\n"
+                 "       zelmora-solve < lines   (three TAB-separated texts a line; JSON out)\n");
+    return 2;
+}

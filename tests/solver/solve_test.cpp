@@ -1,0 +1,205 @@
+#include "solver/solve.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+namespace zelmora {
+namespace {
+
+std::string narrow(std::u16string_view text) {
+    std::string out;
+    for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
+    return out;
+}
+
+std::u16string rational(std::u16string_view x1, std::u16string_view x2, std::u16string_view disc) {
+    return u"计算完成，计算结果如下：\r\nX1 = " + std::u16string(x1) + u"\r\nX2 = " +
+           std::u16string(x2) + u"\r\n----------\r\nb的平方减4ac = " + std::u16string(disc);
+}
+
+std::u16string irrational(std::u16string_view x1, std::u16string_view x2,
+                          std::u16string_view disc) {
+    return u"此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = " +
+           std::u16string(x1) + u"\r\nX2 = " + std::u16string(x2) +
+           u"\r\n---------\r\nb的平方减4ac = " + std::u16string(disc);
+}
+
+const SolveResult kNoRealRoots{Outcome::NoRealRoots, std::u16string(texts::kNoRealRoots)};
+const SolveResult kFailure{Outcome::Error, std::u16string(texts::kFailure)};
+const SolveResult kEmpty{Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
+
+SolveResult answer(std::u16string text) { return {Outcome::Answer, std::move(text)}; }
+
+struct SolveCase {
+    std::u16string a, b, c;
+    SolveResult expected;
+};
+
+void PrintTo(const SolveCase& c, std::ostream* os) {
+    *os << "«" << narrow(c.a) << "», «" << narrow(c.b) << "», «" << narrow(c.c) << "»";
+}
+
+class SolveTest : public testing::TestWithParam<SolveCase> {};
+
+TEST_P(SolveTest, GivesTheExpectedEnding) {
+    const SolveCase& c = GetParam();
+    SolveResult result = solve(c.a, c.b, c.c);
+    EXPECT_EQ(result.outcome, c.expected.outcome);
+    EXPECT_EQ(result.text, c.expected.text) << narrow(result.text);
+}
+
+TEST(SolveLayout, WritesBothLayoutsExactly) {
+    EXPECT_EQ(solve(u"1", u"-3", u"2").text,
+              u"计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
+    EXPECT_EQ(solve(u"2", u"-4", u"-1").text,
+              u"此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\n"
+              u"X1 = (2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
+}
+
+// The equations of the everyday table, as typed.
+INSTANTIATE_TEST_SUITE_P(
+    Equations, SolveTest,
+    testing::Values(SolveCase{u"1", u"-3", u"2", answer(rational(u"2", u"1", u"1"))},
+                    SolveCase{u"2", u"3", u"1", answer(rational(u"-1/2", u"-1", u"1"))},
+                    SolveCase{u"1", u"0", u"1", kNoRealRoots},
+                    SolveCase{u"1/2", u"-3/2", u"1", answer(rational(u"2", u"1", u"1"))},
+                    // One fraction anywhere multiplies everything by the common denominator,
+                    // which is never below 2.
+                    SolveCase{u"1/1", u"-3", u"2", answer(rational(u"2", u"1", u"4"))},
+                    SolveCase{u"1", u"-3", u"2/1", answer(rational(u"2", u"1", u"4"))},
+                    SolveCase{u"1", u"1", u"1/8",
+                              answer(irrational(u"(-2+根号2) /4", u"(-2-根号2) /4", u"32"))},
+                    SolveCase{u"-2", u"1", u"1", answer(rational(u"1/-2", u"1", u"9"))},
+                    SolveCase{u"4", u"4", u"1", answer(rational(u"-1/2", u"-1/2", u"0"))},
+                    SolveCase{u"9", u"-12", u"4", answer(rational(u"2/3", u"2/3", u"0"))},
+                    SolveCase{u"1", u"-4", u"0", answer(rational(u"4", u"0", u"16"))},
+                    SolveCase{u"1", u"-46340", u"0",
+                              answer(rational(u"46340", u"0", u"2147395600"))},
+                    SolveCase{u"-1", u"0", u"0", answer(rational(u"0", u"0", u"0"))},
+                    SolveCase{u"2/3", u"1", u"-1",
+                              answer(irrational(u"(-3+根号33) /4", u"(-3-根号33) /4", u"33"))},
+                    SolveCase{u"1/-2", u"1", u"0", answer(rational(u"0", u"2", u"4"))},
+                    SolveCase{u" - 2 ", u"1\t", u"\n1", answer(rational(u"1/-2", u"1", u"9"))},
+                    SolveCase{u"12abc", u"-3x", u"0", answer(rational(u"1/4", u"0", u"9"))},
+                    SolveCase{u"2.0", u"-6e0", u"4", answer(rational(u"2", u"1", u"4"))},
+                    SolveCase{u"1e3", u"0", u"-1000", answer(rational(u"1", u"-1", u"4000000"))}));
+
+// Endings that are not answers.
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SolveTest,
+    testing::Values(
+        SolveCase{u"", u"1", u"1", kEmpty}, SolveCase{u"1", u"", u"1", kEmpty},
+        SolveCase{u"1", u"1", u"", kEmpty},
+        // The empty test comes before anything is read.
+        SolveCase{u"abc", u"", u"1/2/3", kEmpty}, SolveCase{u"0", u"2", u"1", kFailure},  // a = 0
+        SolveCase{u"0", u"0", u"0", kFailure},          // a = 0, b = 0
+        SolveCase{u"0/5", u"3", u"1", kFailure},        // a = 0 as a fraction
+        SolveCase{u"1", u"1", u"3/0", kFailure},        // zero denominator
+        SolveCase{u"1/181", u"1/191", u"1", kFailure},  // common multiple 34571
+        SolveCase{u"1/32767", u"0", u"1", kNoRealRoots},
+        SolveCase{u"1", u"46341", u"0", kFailure},      // b² leaves 32 bits
+        SolveCase{u"536870912", u"1", u"0", kFailure},  // 4a leaves 32 bits although c = 0
+        SolveCase{u"2147483648", u"1", u"1", kFailure}, SolveCase{u"1", u"2", u"1e400", kFailure},
+        SolveCase{u"1/2", u"1", u"2147483647", kFailure},  // the scaled c leaves 32 bits
+        SolveCase{u"1", u"0", u"536870912", kFailure},
+        SolveCase{u"1", u"0", u"-536870912", kFailure},
+        SolveCase{u"-1", u"46340", u"536870911", kFailure},  // the difference overflows
+        SolveCase{u"1", u"1", u"1", kNoRealRoots}));
+
+// A box is never answered for a number the user did not type.
+INSTANTIATE_TEST_SUITE_P(
+    Unreadable, SolveTest,
+    testing::Values(SolveCase{u"2.5", u"-5", u"2", kFailure},
+                    SolveCase{u"1.5", u"-3", u"2", kFailure},
+                    SolveCase{u"1/2/3", u"1", u"0", kFailure},
+                    SolveCase{u"1", u"abc", u"-4", kFailure}, SolveCase{u"x", u"1", u"1", kFailure},
+                    SolveCase{u"-", u"1", u"1", kFailure}, SolveCase{u".", u"1", u"1", kFailure},
+                    SolveCase{u"   ", u"1", u"1", kFailure}, SolveCase{u"/4", u"1", u"0", kFailure},
+                    SolveCase{u"3/", u"1", u"0", kFailure}, SolveCase{u"1", u"0.1", u"0", kFailure},
+                    SolveCase{u"1", u"1e-1", u"0", kFailure},
+                    SolveCase{u"1.5/2", u"1", u"0", kFailure},
+                    SolveCase{u"1", u"2.0000000000000001", u"1", kFailure},
+                    SolveCase{u"1", u"1", u"1//2", kFailure}, SolveCase{u"/", u"1", u"1", kFailure},
+                    SolveCase{u"1", u"1", u"根号2", kFailure},
+                    SolveCase{u"１", u"2", u"1", kFailure}));  // a full-width digit
+
+struct RootsCase {
+    std::u16string a, b, c;
+    std::u16string x1, x2, disc;
+};
+
+void PrintTo(const RootsCase& c, std::ostream* os) {
+    *os << narrow(c.a) << "x² + " << narrow(c.b) << "x + " << narrow(c.c);
+}
+
+class RadicalAnswerTest : public testing::TestWithParam<RootsCase> {};
+
+TEST_P(RadicalAnswerTest, ReducesByTheCommonDivisorWhereItDividesTwoA) {
+    const RootsCase& c = GetParam();
+    SolveResult result = solve(c.a, c.b, c.c);
+    EXPECT_EQ(result.outcome, Outcome::Answer);
+    EXPECT_EQ(result.text, irrational(c.x1, c.x2, c.disc)) << narrow(result.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equations, RadicalAnswerTest,
+    testing::Values(
+        RootsCase{u"1", u"-2", u"-1", u"1+根号2", u"1-根号2", u"8"},
+        RootsCase{u"1", u"-6", u"-9", u"3+3倍根号2", u"3-3倍根号2", u"72"},
+        RootsCase{u"1", u"0", u"-8", u"0+2倍根号2", u"0-2倍根号2", u"32"},
+        RootsCase{u"4", u"0", u"-8", u"0+根号2", u"0-根号2", u"128"},
+        RootsCase{u"2", u"-4", u"-1", u"(2+根号6) /2", u"(2-根号6) /2", u"24"},
+        RootsCase{u"3", u"2", u"-2", u"(-1+根号7) /3", u"(-1-根号7) /3", u"28"},
+        RootsCase{u"6", u"-6", u"-3", u"(1+根号3) /2", u"(1-根号3) /2", u"108"},
+        RootsCase{u"3", u"-6", u"-1", u"(3+2倍根号3) /3", u"(3-2倍根号3) /3", u"48"},
+        RootsCase{u"-1", u"2", u"1", u"(-2+2倍根号2) /-2", u"(-2-2倍根号2) /-2", u"8"},
+        RootsCase{u"1", u"1", u"-1", u"(-1+根号5) /2", u"(-1-根号5) /2", u"5"},
+        RootsCase{u"3", u"-3", u"-1", u"(3+根号21) /6", u"(3-根号21) /6", u"21"},
+        RootsCase{u"3", u"3", u"-1", u"(-3+根号21) /6", u"(-3-根号21) /6", u"21"},
+        RootsCase{u"2", u"-3", u"-18", u"(3+3倍根号17) /4", u"(3-3倍根号17) /4", u"153"},
+        RootsCase{u"4", u"-12", u"-9", u"(12+12倍根号2) /8", u"(12-12倍根号2) /8", u"288"},
+        RootsCase{u"1", u"6", u"1", u"-3+2倍根号2", u"-3-2倍根号2", u"32"},
+        RootsCase{u"1", u"0", u"-536870911", u"0+根号536870911", u"0-根号536870911",
+                  u"2147483644"}));
+
+TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
+    // A megabyte in one box; the answer or failure must still come back.
+    std::u16string digits = u"1" + std::u16string(1'000'000, u'0');
+    EXPECT_EQ(solve(digits, u"1", u"1").outcome, Outcome::Error);
+    std::u16string zeros = std::u16string(1'000'000, u'0') + u"1";
+    EXPECT_EQ(solve(zeros, u"-3", u"2").text, rational(u"2", u"1", u"1"));
+    std::u16string blanks = std::u16string(1'000'000, u' ') + u"1";
+    EXPECT_EQ(solve(blanks, u"-3", u"2").text, rational(u"2", u"1", u"1"));
+    std::u16string slashes(1'000'000, u'/');
+    EXPECT_EQ(solve(u"1", slashes, u"1").outcome, Outcome::Error);
+    std::u16string exponent = u"1e" + std::u16string(1'000'000, u'9');
+    EXPECT_EQ(solve(u"1", u"1", exponent).outcome, Outcome::Error);
+    std::u16string tinyExponent = u"0e-" + std::u16string(1'000'000, u'9');
+    EXPECT_EQ(solve(u"1", u"-1", tinyExponent).text, rational(u"1", u"0", u"1"));
+
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> unit(0, 0xFFFF);
+    for (int i = 0; i < 2000; ++i) {
+        std::u16string boxes[3];
+        for (auto& box : boxes) {
+            int length = unit(random) % 8;
+            for (int k = 0; k < length; ++k) box.push_back(static_cast<char16_t>(unit(random)));
+        }
+        SolveResult result = solve(boxes[0], boxes[1], boxes[2]);
+        EXPECT_FALSE(result.text.empty());
+    }
+}
+
+TEST(CheckTxt, FindsExactSubstrings) {
+    EXPECT_TRUE(checkTxt(u"1/2", u"/"));
+    EXPECT_FALSE(checkTxt(u"12", u"/"));
+    EXPECT_FALSE(checkTxt(u"12", u""));
+    EXPECT_FALSE(checkTxt(u"", u""));
+    EXPECT_TRUE(checkTxt(u"2倍根号3", u"倍"));
+    EXPECT_FALSE(checkTxt(u"abc", u"B"));
+}
+
+}  // namespace
+}  // namespace zelmora

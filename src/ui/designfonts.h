@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFont>
+
+// The faces the design names, with installed faces of the same kind after
+// them: Qt takes the first family that has a glyph for each character, so a
+// machine without the named face still gets a Song, rounded, Kai or
+// Tahoma-like face instead of whatever the default happens to be. Sizes are
+// set in pixels (points at 96 dpi) so the text keeps its place in the
+// twips-based layout whatever the display's logical dpi.
+namespace zelmora::fonts {
+
+QFont song(double points);     // "宋体": Song/Ming serif
+QFont rounded(double points);  // "幼圆": rounded sans
+QFont kai(double points);      // "楷体_GB2312": brush-style Kai
+QFont tahoma(double points);   // "Tahoma", then a Tahoma-like sans for Latin
+// The windows' own font, used by the text boxes and the labels without a
+// face of their own: Song at 9 pt, the size the design's captions are
+// measured for (one CJK character is 12 px, 180 twips, wide).
+QFont windowDefault();
+
+}  // namespace zelmora::fonts

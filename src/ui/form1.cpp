@@ -1,0 +1,530 @@
+#include "form1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWindow>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "artwork.h"
+#include "designfonts.h"
+#include "form2.h"
+#include "outlineshape.h"
+#include "qxbutton.h"
+#include "snap.h"
+#include "solver/solve.h"
+#include "twips.h"
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#elif defined(ZELMORA_HAVE_XCB)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#endif
+
+namespace zelmora {
+namespace {
+
+// The design's sizes and places, in twips.
+constexpr int kFormWidth = 6015;
+constexpr int kFormHeight = 4215;
+constexpr float kLabel8Home = 240;
+constexpr int kLabel8Top = 2040;
+constexpr int kLeavingStep = 500;
+constexpr int kReturningStep = 100;
+constexpr int kIdleStep = 100;
+
+// Timer2 and Timer4 are 1 ms timers in the design, which tick as often as the
+// system timer allows, about 64 times a second; ticking at that pace keeps
+// the slide at its intended length of about a second.
+constexpr int kSlideTickMs = 15;
+constexpr int kTimer1Ms = 100;
+constexpr int kTimer3Ms = 10;
+constexpr int kSystemMovePollMs = 20;
+
+const QColor kFormBackColor(192, 192, 192);
+const QColor kAnswerColor(128, 64, 0);
+const QColor kButtonBackColor(236, 235, 231);
+
+QString qs(std::u16string_view text) {
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+std::u16string_view view(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
+}
+
+// Text shown on screen: Qt's plain-text layout would turn the CR of a CR LF
+// pair into a line of its own.
+QString displayText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QRect designRect(int left, int top, int width, int height) {
+    return {twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+            twips::toPixels(height)};
+}
+
+// Whether the left button is still held anywhere on the screen, where the
+// platform can tell; the system's own window move swallows the release.
+std::optional<bool> leftButtonHeld() {
+#if defined(Q_OS_WIN)
+    return (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) !=
+           0;
+#elif defined(ZELMORA_HAVE_XCB)
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return std::nullopt;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen) return std::nullopt;
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
+    if (!reply) return std::nullopt;
+    const bool held = (reply->mask & XCB_BUTTON_MASK_1) != 0;
+    std::free(reply);
+    return held;
+#else
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zelmora"));
+    setFixedSize(twips::toPixels(kFormWidth), twips::toPixels(kFormHeight));
+    setFont(fonts::windowDefault());
+    setMouseTracking(true);
+    buildDesign();
+
+    m_timer1Clock.setInterval(kTimer1Ms);
+    connect(&m_timer1Clock, &QTimer::timeout, this, &Form1::timer1Tick);
+    m_timer3Clock.setInterval(kTimer3Ms);
+    m_slideClock.setInterval(kSlideTickMs);
+    m_slideClock.setTimerType(Qt::PreciseTimer);
+    connect(&m_slideClock, &QTimer::timeout, this, [this] {
+        if (m_timer4On) timer4Tick();
+        if (m_timer2On) timer2Tick();
+    });
+    m_systemMovePoll.setInterval(kSystemMovePollMs);
+    connect(&m_systemMovePoll, &QTimer::timeout, this, &Form1::pollSystemMove);
+
+    // The Load handler: icon, slide step, shape.
+    setWindowIcon(artwork::programIcon());  // SetWindowIcon
+    m_scrollStep = kIdleStep;
+    setRoundRegion(5, 5);
+    syncClocks();
+
+    // Centred on the screen it opens on.
+    if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+    m_text1->setFocus();
+}
+
+Form1::~Form1() = default;
+
+QLabel* Form1::makeLabel(const char* name, const QString& caption, int left, int top, int width,
+                         int height) {
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(designRect(left, top, width, height));
+    // A label takes every pointer event over its rectangle, so nothing
+    // reaches the window beneath it.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    if (!caption.isEmpty()) label->adjustSize();
+    return label;
+}
+
+void Form1::buildDesign() {
+    // Created from the bottom of the stacking order up, so later siblings
+    // lie above earlier ones as in the design.
+    m_label1 = makeLabel("Label1", QString(), 5400, 0, 495, 375);
+    m_label1->setMouseTracking(true);
+    m_label1->installEventFilter(this);
+
+    m_label6 = makeLabel("Label6", QStringLiteral("①化为一般形式②输入abc的值③计算抄答案！"), 240,
+                         960, 4920, 240);
+    m_label6->setFont(fonts::rounded(12));
+    m_label6->adjustSize();
+    m_label6->installEventFilter(this);
+
+    m_label8 = makeLabel("Label8", QString(), 240, kLabel8Top, 420, 210);
+    m_label8->setFont(fonts::song(10.5));
+    QPalette answerPalette = m_label8->palette();
+    answerPalette.setColor(QPalette::WindowText, kAnswerColor);
+    m_label8->setPalette(answerPalette);
+    m_label8->installEventFilter(this);
+    setLabel8Caption(qs(texts::kNoAnswer));
+
+    QLabel* label9 = makeLabel("Label9", QStringLiteral("X"), 1560, 1320, 150, 285);
+    label9->setFont(fonts::song(14.25));
+    label9->adjustSize();
+    QLabel* label10 = makeLabel("Label10", QStringLiteral("x+"), 3000, 1260, 330, 315);
+    label10->setFont(fonts::song(15.75));
+    label10->adjustSize();
+    QLabel* label12 = makeLabel("Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285);
+    label12->setFont(fonts::song(14.25));
+    label12->adjustSize();
+
+    m_label3 = makeLabel("Label3", QStringLiteral("关于"), 120, 3960, 360, 180);
+    m_label3->installEventFilter(this);
+
+    auto* shape2 = new OutlineShape(this);  // Shape2: the box around the Exit label
+    shape2->setObjectName(QStringLiteral("Shape2"));
+    shape2->setGeometry(designRect(5400, 0, 495, 375));
+
+    m_label4 = makeLabel("Label4", QStringLiteral("退出"), 5470, 120, 360, 180);
+    m_label4->setMouseTracking(true);
+    m_label4->installEventFilter(this);
+
+    QLabel* label5 = makeLabel("Label5", QStringLiteral("2"), 1680, 1200, 105, 210);
+    label5->setFont(fonts::song(10.5));
+    label5->adjustSize();
+
+    m_label2 = makeLabel("Label2", QStringLiteral("（负数需要带符号）"), 240, 1680, 1620, 180);
+    m_label2->installEventFilter(this);
+
+    QLabel* label11 = makeLabel("Label11", QStringLiteral("+"), 1800, 1320, 165, 315);
+    label11->setFont(fonts::song(15.75));
+    label11->adjustSize();
+
+    m_label7 = makeLabel("Label7", QStringLiteral("鼠标移动到此处查看帮助"), 600, 3960, 1980, 180);
+    m_label7->setToolTip(
+        QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+                       "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
+    m_label7->installEventFilter(this);
+
+    auto makeBox = [this](const char* name, int left, int width) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(designRect(left, 1320, width, 270));
+        box->setTextMargins(0, 0, 0, 0);
+        connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
+        return box;
+    };
+    m_text1 = makeBox("Text1", 240, 1335);
+    m_text2 = makeBox("Text2", 2040, 975);
+    m_text3 = makeBox("Text3", 3360, 735);
+
+    m_compute = new qxbutton(qs(texts::kIdle), this);
+    m_compute->setObjectName(QStringLiteral("qxbutton1"));
+    m_compute->setGeometry(designRect(4800, 1280, 855, 375));
+    m_compute->setBackColor(kButtonBackColor);
+    connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
+
+    m_copy = new qxbutton(QStringLiteral("复制结果"), this);
+    m_copy->setObjectName(QStringLiteral("copy"));
+    m_copy->setGeometry(designRect(120, 3480, 1095, 375));
+    m_copy->setBackColor(kButtonBackColor);
+    m_copy->hide();
+    connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
+
+    setTabOrder(m_text1, m_text2);
+    setTabOrder(m_text2, m_text3);
+    setTabOrder(m_text3, m_compute);
+    setTabOrder(m_compute, m_copy);
+}
+
+// SetRoundRegion: cuts the window to a rectangle whose corners are rounded
+// by a cornerWidth x cornerHeight pixel ellipse; paintEvent draws the
+// matching outline.
+void Form1::setRoundRegion(int cornerWidth, int cornerHeight) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, width(), height()), cornerWidth / 2.0, cornerHeight / 2.0);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kFormBackColor);
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() ||
+        !qFuzzyCompare(m_background.devicePixelRatio(), ratio > 1.0 ? 2.0 : 1.0))
+        m_background = artwork::picture(QStringLiteral("background"), ratio);
+    painter.drawPixmap(0, 0, m_background);
+
+    // The outline runs one pixel inside the window's right and bottom edges,
+    // (0, 0)-(400, 280) for the 401 x 281 window.
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 2, height() - 2), 2.5, 2.5);
+}
+
+void Form1::compute() {
+    m_entryA = m_text1->text();
+    m_entryB = m_text2->text();
+    m_entryC = m_text3->text();
+    const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
+
+    // The caption only shows while a message is up: the solver itself never
+    // lets the event loop run.
+    if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
+    switch (result.outcome) {
+        case Outcome::Answer:
+            m_answerText = QString::fromStdU16String(result.text);
+            m_compute->setText(qs(texts::kIdle));
+            gundong();
+            return;
+        case Outcome::EmptyBox:
+        case Outcome::NoRealRoots:
+            message(QString::fromStdU16String(result.text), false);
+            break;
+        case Outcome::Error:
+            message(QString::fromStdU16String(result.text), true);
+            break;
+    }
+    m_answerText = qs(texts::kNoAnswer);
+    m_compute->setText(qs(texts::kIdle));
+}
+
+void Form1::message(const QString& text, bool informationIcon) {
+    QMessageBox box(this);
+    box.setWindowTitle(qs(texts::kMessageTitle));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(displayText(text));
+    box.setIcon(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+void Form1::gundong() {
+    m_scrollStep = kLeavingStep;
+    setLabel8Left(kLabel8Home);
+    m_timer4On = true;
+    m_timer2On = true;
+    m_timer3On = true;
+    syncClocks();
+}
+
+void Form1::timer2Tick() {
+    setLabel8Left(m_label8Left - static_cast<float>(m_scrollStep));
+    if (m_label8Left < -twips::fromPixels(m_label8->width())) {
+        m_wrapped = true;
+        setLabel8Left(twips::fromPixels(width()));
+        m_scrollStep = kReturningStep;
+        m_returning = true;
+    }
+    if (m_returning && m_label8Left <= kLabel8Home) {
+        setLabel8Left(kLabel8Home);
+        m_timer3On = false;
+        m_returning = false;
+        m_wrapped = false;
+        m_timer2On = false;
+        syncClocks();
+    }
+}
+
+void Form1::timer4Tick() {
+    if (!m_wrapped) return;
+    setLabel8Caption(m_answerText);
+    m_timer4On = false;
+    syncClocks();
+}
+
+void Form1::timer1Tick() {
+    if (m_label8Caption == qs(texts::kNoAnswer)) return;
+    m_copy->setVisible(true);
+    m_timer1On = false;
+    syncClocks();
+}
+
+QString Form1::copyMessage() const {
+    const QString crlf = QStringLiteral("\r\n");
+    const QString rule(40, QLatin1Char('-'));
+    return QStringLiteral("一元二次方程： ") + m_entryA + QStringLiteral("倍X的平方 + ") +
+           m_entryB + QStringLiteral("倍X + ") + m_entryC + crlf +
+           QStringLiteral("的计算结果为：") + crlf + rule + crlf + m_label8Caption + crlf + rule +
+           crlf + QStringLiteral("已经复制到剪贴板。");
+}
+
+void Form1::copyAnswer() {
+    QGuiApplication::clipboard()->setText(m_label8Caption);
+    message(copyMessage(), true);
+}
+
+void Form1::setLabel8Caption(const QString& caption) {
+    m_label8Caption = caption;
+    m_label8->setText(displayText(caption));
+    m_label8->adjustSize();
+}
+
+void Form1::setLabel8Left(float left) {
+    m_label8Left = left;
+    m_label8->move(twips::toPixels(left), twips::toPixels(kLabel8Top));
+}
+
+void Form1::setExitLabelColor(const QColor& color) {
+    QPalette palette = m_label4->palette();
+    palette.setColor(QPalette::WindowText, color);
+    m_label4->setPalette(palette);
+}
+
+void Form1::syncClocks() {
+    auto run = [this](QTimer& clock, bool on) {
+        if (on && !m_manualClock) {
+            if (!clock.isActive()) clock.start();
+        } else {
+            clock.stop();
+        }
+    };
+    run(m_timer1Clock, m_timer1On);
+    run(m_timer3Clock, m_timer3On);
+    run(m_slideClock, m_timer2On || m_timer4On);
+}
+
+void Form1::setManualClock(bool manual) {
+    m_manualClock = manual;
+    syncClocks();
+}
+
+Form1::SlideState Form1::slideState() const {
+    return {m_label8Left, m_scrollStep, m_wrapped,  m_returning,
+            m_timer1On,   m_timer2On,   m_timer3On, m_timer4On};
+}
+
+void Form1::showAbout() {
+    if (!m_form2) m_form2 = new Form2(this);
+    m_form2->show();
+    m_form2->raise();
+    m_form2->activateWindow();
+}
+
+void Form1::dragAndSnap(Qt::MouseButton button, QPointF globalPress) {
+    if (button == Qt::LeftButton) {
+        // The system's own move where the platform has one; the snap follows
+        // when the button is let go.
+        if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
+            m_move = Move::System;
+            if (!m_windowFilterInstalled) {
+                window->installEventFilter(this);
+                m_windowFilterInstalled = true;
+            }
+            m_systemMovePoll.start();
+            return;
+        }
+        // Without it (an X server without a window manager) the window
+        // follows the pointer until the release.
+        m_move = Move::FollowPointer;
+        m_dragOffset = globalPress - QPointF(pos());
+        return;
+    }
+    snapToEdges();
+}
+
+void Form1::snapToEdges() {
+    const QRect window = geometry();
+    const QScreen* current = QGuiApplication::screenAt(window.center());
+    if (!current) current = screen();
+    if (!current) return;
+    move(snapToScreen(window, current->geometry()));
+}
+
+void Form1::endSystemMove() {
+    m_systemMovePoll.stop();
+    m_move = Move::None;
+    snapToEdges();
+}
+
+void Form1::pollSystemMove() {
+    if (m_move != Move::System) {
+        m_systemMovePoll.stop();
+        return;
+    }
+    const std::optional<bool> held = leftButtonHeld();
+    if (!held) {
+        m_systemMovePoll.stop();  // the next pointer event will tell
+    } else if (!*held) {
+        endSystemMove();
+    }
+}
+
+// Moves the window along with the pointer while it follows it; true when
+// the event was part of such a move.
+bool Form1::followPointer(QEvent* event) {
+    if (m_move != Move::FollowPointer) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (event->type() == QEvent::MouseMove) {
+        move((mouse->globalPosition() - m_dragOffset).toPoint());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        move((mouse->globalPosition() - m_dragOffset).toPoint());
+        m_move = Move::None;
+        snapToEdges();
+        return true;
+    }
+    return false;
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    dragAndSnap(event->button(), event->globalPosition());
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    if (followPointer(event)) return;
+    setExitLabelColor(Qt::black);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) { followPointer(event); }
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == windowHandle()) {
+        // While the system moves the window it owns the pointer; the first
+        // pointer event after it lets go means the move is over.
+        if (m_move == Move::System &&
+            (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+             type == QEvent::Enter ||
+             (type == QEvent::MouseMove &&
+              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)))
+            endSystemMove();
+        return false;
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label) return QWidget::eventFilter(watched, event);
+    if (followPointer(event)) return true;
+
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            if (label == m_label1 || label == m_label2 || label == m_label6 || label == m_label7 ||
+                label == m_label8) {
+                dragAndSnap(mouse->button(), mouse->globalPosition());
+            } else if (mouse->button() == Qt::LeftButton) {
+                m_pressedLabel = label;
+            }
+            return true;
+        case QEvent::MouseMove:
+            if (label == m_label4) setExitLabelColor(Qt::red);
+            if (label == m_label1) setExitLabelColor(Qt::black);
+            return true;
+        case QEvent::MouseButtonRelease: {
+            QLabel* pressed = std::exchange(m_pressedLabel, nullptr);
+            if (mouse->button() != Qt::LeftButton || pressed != label ||
+                !label->rect().contains(mouse->position().toPoint()))
+                return true;
+            if (label == m_label4) emit exitRequested();
+            if (label == m_label3) showAbout();
+            return true;
+        }
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+}  // namespace zelmora

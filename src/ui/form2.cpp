@@ -1,0 +1,83 @@
+#include "form2.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "artwork.h"
+#include "designfonts.h"
+#include "outlineshape.h"
+#include "qxbutton.h"
+#include "twips.h"
+
+namespace zelmora {
+namespace {
+
+QRect designRect(int left, int top, int width, int height) {
+    return {twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
+            twips::toPixels(height)};
+}
+
+}  // namespace
+
+Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("关于计算器"));
+    setFixedSize(twips::toPixels(4455), twips::toPixels(2535));
+    setFont(fonts::windowDefault());
+    setWindowIcon(artwork::programIcon());
+
+    auto label = [this](const char* name, const QString& caption, int left, int top,
+                        const QColor& color = QColor()) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QLatin1String(name));
+        l->setTextFormat(Qt::PlainText);
+        l->move(twips::toPixels(left), twips::toPixels(top));
+        if (color.isValid()) {
+            QPalette palette = l->palette();
+            palette.setColor(QPalette::WindowText, color);
+            l->setPalette(palette);
+        }
+        return l;
+    };
+    // From the bottom of the stacking order up.
+    QLabel* label1 = label("Label1", QStringLiteral("关于Zelmora(Beta)"), 720, 240);
+    label1->setFont(fonts::kai(12));
+    auto* shape1 = new OutlineShape(this);  // Shape1: the window's edge
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setGeometry(designRect(0, 0, 4455, 2535));
+    label("Label8", QStringLiteral("本计算器功能："), 240, 720);
+    label("Label9", QStringLiteral("①支持分数输入计算功能"), 360, 960);
+    label("Label10", QStringLiteral("②无理数结果分数、根号显示"), 360, 1200, QColor(0, 0, 255));
+    label("Label2", QStringLiteral("注意：程序计算功能有限，上限没有经过测量"), 240, 1440,
+          QColor(128, 0, 0));
+    for (QLabel* l : findChildren<QLabel*>()) l->adjustSize();
+
+    m_ok = new qxbutton(QStringLiteral("确定"), this);
+    m_ok->setObjectName(QStringLiteral("qxbutton1"));
+    m_ok->setGeometry(designRect(3720, 2040, 615, 375));
+    m_ok->setShowFocusRect(true);
+    connect(m_ok, &qxbutton::clicked, this, &QWidget::hide);
+
+    // Centred on the screen of the window that opens it.
+    const QScreen* s = parent ? parent->screen() : screen();
+    if (s) move(s->geometry().center() - rect().center());
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_ok->setFocus();  // the window's only control that takes the focus
+}
+
+void Form2::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // The back colour is the system's highlight-text colour.
+    painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.isNull() ||
+        !qFuzzyCompare(m_background.devicePixelRatio(), ratio > 1.0 ? 2.0 : 1.0))
+        m_background = artwork::picture(QStringLiteral("about"), ratio);
+    painter.drawPixmap(0, 0, m_background);
+}
+
+}  // namespace zelmora

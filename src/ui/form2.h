@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zelmora {
+
+class qxbutton;
+
+// Form2: the About window. A borderless 297 x 169 window that names the
+// program and what it can do; its OK button hides it, and the main window
+// shows the same window again, where it was. It cannot be moved.
+class Form2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form2(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPixmap m_background;
+    qxbutton* m_ok = nullptr;  // qxbutton1: the OK button
+};
+
+}  // namespace zelmora

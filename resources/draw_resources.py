@@ -6,8 +6,9 @@ Run it with Debian's Python and python3-pil:
 
     /usr/bin/python3 resources/draw_resources.py
 
-It writes next to itself and overwrites what is there, so the images in the
-repository are always this script's output. Output is deterministic: running
+It writes next to itself (or into --out DIR) and overwrites what is there;
+the images in the repository are always this script's output, which a test
+checks by drawing them again. Output is deterministic: running
 it twice gives byte-identical files.
 
 Design rules the pictures follow:
@@ -21,13 +22,13 @@ Design rules the pictures follow:
   pixel by pixel so the curve and the axis land on whole pixels.
 """
 
+import argparse
 import math
 import os
 
 from PIL import Image, ImageDraw
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ICON_DIR = os.path.join(HERE, "icons")
 
 # Supersampling factor for anti-aliased curves: shapes are drawn this many
 # times larger and box-filtered down.
@@ -321,18 +322,19 @@ def render_grid(half_rows, px, inset, radius):
     return img
 
 
-def write_icons():
-    os.makedirs(ICON_DIR, exist_ok=True)
+def write_icons(out):
+    icon_dir = os.path.join(out, "icons")
+    os.makedirs(icon_dir, exist_ok=True)
     images = {}
     for px in (48, 64, 128, 256):
         images[px] = draw_icon_vector(px)
     images[16] = render_grid(ICON_16, 16, 0, 3)
     images[32] = render_grid(ICON_32, 32, 1, 5)
     for px, img in sorted(images.items()):
-        img.save(os.path.join(ICON_DIR, f"zelmora-{px}.png"), optimize=True)
-    with open(os.path.join(ICON_DIR, "zelmora.svg"), "w", encoding="utf-8") as f:
+        img.save(os.path.join(icon_dir, f"zelmora-{px}.png"), optimize=True)
+    with open(os.path.join(icon_dir, "zelmora.svg"), "w", encoding="utf-8") as f:
         f.write(icon_svg())
-    images[48].save(os.path.join(ICON_DIR, "zelmora.ico"), format="ICO",
+    images[48].save(os.path.join(icon_dir, "zelmora.ico"), format="ICO",
                     sizes=[(16, 16), (32, 32), (48, 48)],
                     append_images=[images[16], images[32]], bitmap_format="bmp")
     return images
@@ -432,9 +434,9 @@ def draw_background(scale):
     return img
 
 
-def write_backgrounds():
+def write_backgrounds(out):
     for scale, name in ((1, "background.jpg"), (2, "background@2x.jpg")):
-        draw_background(scale).save(os.path.join(HERE, name), quality=92, subsampling=0,
+        draw_background(scale).save(os.path.join(out, name), quality=92, subsampling=0,
                                     optimize=True)
 
 
@@ -463,17 +465,21 @@ def draw_about(scale, emblem):
     return img
 
 
-def write_about(icons):
+def write_about(out, icons):
     # At 1x the emblem is the pixel-drawn 32 icon, at 2x the vector one at 64.
     for scale, emblem, name in ((1, icons[32], "about.jpg"), (2, icons[64], "about@2x.jpg")):
-        draw_about(scale, emblem).save(os.path.join(HERE, name), quality=95, subsampling=0,
+        draw_about(scale, emblem).save(os.path.join(out, name), quality=95, subsampling=0,
                                        optimize=True)
 
 
 def main():
-    icons = write_icons()
-    write_backgrounds()
-    write_about(icons)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--out", default=HERE,
+                        help="folder to write into (default: the script's own folder)")
+    out = parser.parse_args().out
+    icons = write_icons(out)
+    write_backgrounds(out)
+    write_about(out, icons)
 
 
 if __name__ == "__main__":

@@ -1,10 +1,12 @@
 #include "arith/conversions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "arith/solveerror.h"
+#include "arith/textscan.h"
 
 namespace zelmora {
 
@@ -13,29 +15,7 @@ namespace {
 constexpr double kLongMin = -2147483648.0;
 constexpr double kLongMax = 2147483647.0;
 
-bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-
-// Walks a text with its blanks skipped, as parseNumber reads it.
-class BlankSkipper {
-public:
-    explicit BlankSkipper(std::u16string_view text) : m_text(text) { skip(); }
-    bool atEnd() const { return m_pos >= m_text.size(); }
-    char16_t peek() const { return atEnd() ? u'\0' : m_text[m_pos]; }
-    void next() {
-        ++m_pos;
-        skip();
-    }
-    std::size_t pos() const { return m_pos; }
-    void rewind(std::size_t pos) { m_pos = pos; }
-
-private:
-    void skip() {
-        while (m_pos < m_text.size() && isBlank(m_text[m_pos])) ++m_pos;
-    }
-    std::u16string_view m_text;
-    std::size_t m_pos = 0;
-};
 
 // Exponents are clamped well beyond any double's range so that a megabyte
 // of exponent digits neither overflows nor changes the outcome.
@@ -46,78 +26,102 @@ std::u16string toUtf16(std::string_view text) { return std::u16string(text.begin
 // The value of a scanned number as a double; fails beyond the double range,
 // gives a (signed) zero below it.
 double scannedValue(const ScannedNumber& n) {
-    // Leading zeros carry no value; skipping them keeps the text short.
-    std::size_t first = n.digits.find_first_not_of('0');
-    if (first == std::string::npos) return n.negative ? -0.0 : 0.0;
-    std::string_view significant(n.digits);
-    significant.remove_prefix(first);
+    if (n.firstNonzero < 0) return n.negative ? -0.0 : 0.0;
     // The value is 0.<significant> × 10^magnitude.
-    std::int64_t magnitude = n.pointPos - static_cast<std::int64_t>(first);
+    std::int64_t magnitude = n.pointPos - n.firstNonzero;
     if (magnitude > 400) throw SolveError("number beyond the range of reals");
     if (magnitude < -400) return n.negative ? -0.0 : 0.0;
-    // More than 800 significant digits cannot change a correctly rounded
-    // double except through the sticky bit, which a trailing 1 keeps.
-    std::string text = "0.";
-    if (significant.size() > 800) {
-        text.append(significant.substr(0, 800));
-        text.push_back('1');
-    } else {
-        text.append(significant);
-    }
+    std::string text = "0." + n.significant;
+    // A dropped nonzero digit only matters as a sticky bit for the rounding.
+    if (n.droppedNonzero) text.push_back('1');
     text.push_back('e');
     text.append(std::to_string(magnitude));
     double value = 0;
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         if (magnitude > 0) throw SolveError("number beyond the range of reals");
         value = 0;
     }
-    (void)ptr;
     if (std::isinf(value)) throw SolveError("number beyond the range of reals");
     return n.negative ? -value : value;
+}
+
+// Adds a run of digits, the first of them at `pos` and the count'th digit
+// of the number, to what is kept of the number.
+void takeDigits(std::u16string_view text, std::size_t pos, const textscan::DigitRun& run,
+                std::int64_t count, ScannedNumber& n) {
+    if (!run.anyNonzero) {
+        // Zeros count only after the first nonzero digit.
+        if (n.firstNonzero < 0) return;
+        std::size_t room = ScannedNumber::kKeptDigits - n.significant.size();
+        n.significant.append(std::min(room, run.length), '0');
+        return;
+    }
+    std::size_t keepFrom = 0;
+    if (n.firstNonzero < 0) {
+        n.firstNonzero = count + static_cast<std::int64_t>(run.firstNonzero);
+        keepFrom = run.firstNonzero;
+    }
+    n.lastNonzero = count + static_cast<std::int64_t>(run.lastNonzero);
+    std::size_t room = ScannedNumber::kKeptDigits - n.significant.size();
+    std::size_t kept = std::min(room, run.length - keepFrom);
+    for (std::size_t i = 0; i < kept; ++i) {
+        n.significant.push_back(static_cast<char>(text[pos + keepFrom + i]));
+    }
+    // A nonzero digit past the kept ones only matters as a rounding hint.
+    if (keepFrom + kept <= run.lastNonzero) n.droppedNonzero = true;
 }
 
 }  // namespace
 
 ScannedNumber scanNumber(std::u16string_view text) {
     ScannedNumber n;
-    BlankSkipper in(text);
-    if (in.peek() == u'+' || in.peek() == u'-') {
-        n.negative = in.peek() == u'-';
-        in.next();
+    auto at = [&](std::size_t pos) { return pos < text.size() ? text[pos] : u'\0'; };
+    std::size_t pos = textscan::skipBlanks(text, 0);
+    if (at(pos) == u'+' || at(pos) == u'-') {
+        n.negative = at(pos) == u'-';
+        pos = textscan::skipBlanks(text, pos + 1);
     }
     bool seenPoint = false;
-    std::int64_t intDigits = 0;
-    for (; !in.atEnd(); in.next()) {
-        char16_t c = in.peek();
-        if (isDigit(c)) {
-            n.digits.push_back(static_cast<char>(c));
-            if (!seenPoint) ++intDigits;
-        } else if (c == u'.' && !seenPoint) {
+    std::int64_t count = 0, intDigits = 0;
+    while (pos < text.size()) {
+        if (isDigit(text[pos])) {
+            const textscan::DigitRun run = textscan::digitRun(text, pos);
+            takeDigits(text, pos, run, count, n);
+            const std::size_t length = run.length;
+            count += static_cast<std::int64_t>(length);
+            if (!seenPoint) intDigits += static_cast<std::int64_t>(length);
+            pos += length;
+        } else if (text[pos] == u'.' && !seenPoint) {
             seenPoint = true;
+            ++pos;
         } else {
             break;
         }
+        pos = textscan::skipBlanks(text, pos);
     }
-    n.hasDigit = !n.digits.empty();
+    n.hasDigit = count > 0;
     n.pointPos = intDigits;
-    if (!n.hasDigit || (in.peek() != u'e' && in.peek() != u'E')) return n;
+    if (!n.hasDigit || (at(pos) != u'e' && at(pos) != u'E')) return n;
 
     // An exponent counts only when at least one digit follows its sign.
-    std::size_t mark = in.pos();
-    in.next();
+    std::size_t exp = textscan::skipBlanks(text, pos + 1);
     bool negativeExponent = false;
-    if (in.peek() == u'+' || in.peek() == u'-') {
-        negativeExponent = in.peek() == u'-';
-        in.next();
+    if (at(exp) == u'+' || at(exp) == u'-') {
+        negativeExponent = at(exp) == u'-';
+        exp = textscan::skipBlanks(text, exp + 1);
     }
-    if (!isDigit(in.peek())) {
-        in.rewind(mark);
-        return n;
-    }
+    if (!isDigit(at(exp))) return n;
     std::int64_t exponent = 0;
-    for (; isDigit(in.peek()); in.next()) {
-        if (exponent < kExponentClamp) exponent = exponent * 10 + (in.peek() - u'0');
+    while (isDigit(at(exp))) {
+        const textscan::DigitRun run = textscan::digitRun(text, exp);
+        std::size_t i = exponent == 0 ? (run.anyNonzero ? run.firstNonzero : run.length) : 0;
+        for (; i < run.length && exponent < kExponentClamp; ++i) {
+            exponent = exponent * 10 + (text[exp + i] - u'0');
+        }
+        if (exponent > kExponentClamp) exponent = kExponentClamp;
+        exp = textscan::skipBlanks(text, exp + run.length);
     }
     n.pointPos += negativeExponent ? -exponent : exponent;
     return n;
@@ -132,17 +136,15 @@ double parseNumber(std::u16string_view text) {
 std::int32_t readWholeNumber(std::u16string_view text) {
     ScannedNumber n = scanNumber(text);
     if (!n.hasDigit) throw SolveError("no number to read");
-    std::size_t first = n.digits.find_first_not_of('0');
-    if (first == std::string::npos) return 0;
-    std::size_t last = n.digits.find_last_not_of('0');
+    if (n.firstNonzero < 0) return 0;
     // Every nonzero digit must stand before the decimal point.
-    if (static_cast<std::int64_t>(last) >= n.pointPos) throw SolveError("number is not whole");
-    std::int64_t wholeDigits = n.pointPos - static_cast<std::int64_t>(first);
+    if (n.lastNonzero >= n.pointPos) throw SolveError("number is not whole");
+    std::int64_t wholeDigits = n.pointPos - n.firstNonzero;
     if (wholeDigits > 10) throw SolveError("number outside 32 bits");
     std::int64_t value = 0;
     for (std::int64_t i = 0; i < wholeDigits; ++i) {
-        std::size_t at = first + static_cast<std::size_t>(i);
-        value = value * 10 + (at < n.digits.size() ? n.digits[at] - '0' : 0);
+        auto at = static_cast<std::size_t>(i);
+        value = value * 10 + (at < n.significant.size() ? n.significant[at] - '0' : 0);
     }
     if (n.negative) value = -value;
     if (value < std::numeric_limits<std::int32_t>::min() ||

@@ -72,12 +72,18 @@ std::int32_t mulChecked(std::int32_t x, std::int32_t y);
 std::int32_t negChecked(std::int32_t x);
 
 // A number as the user typed it, scanned but not yet rounded to a double.
-// Used by readWholeNumber to judge wholeness on the decimal digits themselves,
-// so that «2.0000000000000001» is not taken for 2.
+// readWholeNumber judges wholeness on these digits themselves, so that
+// «2.0000000000000001» is not taken for 2. Only the first significant digits
+// are kept; a megabyte of digits costs one pass and no copy.
 struct ScannedNumber {
+    static constexpr std::size_t kKeptDigits = 800;  // more cannot change a double
+
     bool hasDigit = false;
     bool negative = false;
-    std::string digits;         // every digit read, leading zeros included
+    std::string significant;         // digits from the first nonzero one, at most kKeptDigits
+    bool droppedNonzero = false;     // a nonzero digit lies beyond the kept ones
+    std::int64_t firstNonzero = -1;  // index among all digits read, -1 for a zero value
+    std::int64_t lastNonzero = -1;
     std::int64_t pointPos = 0;  // digits before the decimal point, exponent applied
 };
 ScannedNumber scanNumber(std::u16string_view text);

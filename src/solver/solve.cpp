@@ -19,18 +19,19 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 struct Fraction {
     std::int32_t num;
     std::int32_t den;
+    bool typedAsFraction;  // the box holds "/"
 };
 
 // A box holds a whole number or one fraction of whole numbers. Anything the
 // calculator would have to guess at (a second "/", a piece with no digit, a
 // decimal) fails rather than being answered for a number nobody typed.
 Fraction readCoefficient(std::u16string_view box) {
+    // Counting has no early exit, so it runs at memory speed on huge boxes.
+    auto slashes = std::count(box.begin(), box.end(), kSlash.front());
+    if (slashes == 0) return {readWholeNumber(box), 1, false};
+    if (slashes > 1) throw SolveError("more than one fraction bar");
     std::size_t slash = box.find(kSlash);
-    if (slash == std::u16string_view::npos) return {readWholeNumber(box), 1};
-    if (box.find(kSlash, slash + 1) != std::u16string_view::npos) {
-        throw SolveError("more than one fraction bar");
-    }
-    return {readWholeNumber(box.substr(0, slash)), readWholeNumber(box.substr(slash + 1))};
+    return {readWholeNumber(box.substr(0, slash)), readWholeNumber(box.substr(slash + 1)), true};
 }
 
 // Brings all three coefficients onto one denominator (never below 2) when the
@@ -50,7 +51,7 @@ Fraction discriminant(const Fraction& a, const Fraction& b, const Fraction& c) {
     std::int32_t right =
         mulChecked(mulChecked(mulChecked(mulChecked(a.num, 4), c.num), b.den), b.den);
     std::int32_t den = mulChecked(mulChecked(mulChecked(a.den, b.den), b.den), c.den);
-    return {subChecked(left, right), den};
+    return {subChecked(left, right), den, false};
 }
 
 // (−b + s·r) / 2a as a whole number or a reduced fraction.
@@ -88,7 +89,7 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText,
     Fraction a = readCoefficient(aText);
     Fraction b = readCoefficient(bText);
     Fraction c = readCoefficient(cText);
-    if (checkTxt(aText, kSlash) || checkTxt(bText, kSlash) || checkTxt(cText, kSlash)) {
+    if (a.typedAsFraction || b.typedAsFraction || c.typedAsFraction) {
         toCommonDenominator(a, b, c);
     }
 

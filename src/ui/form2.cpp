@@ -57,7 +57,11 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_ok->setObjectName(QStringLiteral("qxbutton1"));
     m_ok->setGeometry(designRect(3720, 2040, 615, 375));
     m_ok->setShowFocusRect(true);
-    connect(m_ok, &qxbutton::clicked, this, &QWidget::hide);
+    connect(m_ok, &qxbutton::clicked, this, [this] {
+        hide();
+        // Without a window manager nothing else hands the keyboard back.
+        if (QWidget* opener = parentWidget()) opener->activateWindow();
+    });
 
     // Centred on the screen of the window that opens it.
     const QScreen* s = parent ? parent->screen() : screen();

@@ -1,0 +1,507 @@
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "form1.h"
+#include "form2.h"
+#include "messageanswerer.h"
+#include "qxbutton.h"
+
+using zelmora::Form1;
+using zelmora::qxbutton;
+
+namespace {
+
+const QString kNoAnswer = QStringLiteral("答案");
+const QString kAnswer132 = QStringLiteral(
+    "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
+const QString kAnswer231 = QStringLiteral(
+    "计算完成，计算结果如下：\r\nX1 = -1/2\r\nX2 = -1\r\n----------\r\nb的平方减4ac = 1");
+const QString kRule(40, QLatin1Char('-'));
+
+QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+class tst_Form1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void computeEndToEnd_data();
+    void computeEndToEnd();
+    void slideTickByTick();
+    void computeAgainWhileLeaving();
+    void computeAgainWhileReturning();
+    void failureEndings_data();
+    void failureEndings();
+    void copyMessage_data();
+    void copyMessage();
+    void exitLabel();
+    void shape();
+    void dragFrom_data();
+    void dragFrom();
+    void snapAfterRelease_data();
+    void snapAfterRelease();
+
+private:
+    QLineEdit* box(const char* name) const { return m_form->findChild<QLineEdit*>(name); }
+    QLabel* label(const char* name) const { return m_form->findChild<QLabel*>(name); }
+    qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
+    void fill(const QString& a, const QString& b, const QString& c);
+    // One beat of the slide clock: Timer4 first, then Timer2, each if on.
+    void tick();
+    void tickUntilIdle();
+
+    Form1* m_form = nullptr;
+};
+
+void tst_Form1::init() {
+    m_form = new Form1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+}
+
+void tst_Form1::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+void tst_Form1::fill(const QString& a, const QString& b, const QString& c) {
+    box("Text1")->setText(a);
+    box("Text2")->setText(b);
+    box("Text3")->setText(c);
+}
+
+void tst_Form1::tick() {
+    const Form1::SlideState state = m_form->slideState();
+    if (state.timer4On) m_form->timer4Tick();
+    if (state.timer2On) m_form->timer2Tick();
+}
+
+void tst_Form1::tickUntilIdle() {
+    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) tick();
+    QVERIFY(!m_form->slideState().timer2On);
+}
+
+// A new user's Compute: keys into the boxes, the Compute button by mouse or
+// keyboard, the slide on the real clock, Copy, the clipboard.
+void tst_Form1::computeEndToEnd_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("mouse on Compute") << "mouse";
+    QTest::newRow("Space on Compute") << "space";
+    QTest::newRow("Enter on Compute") << "enter";
+    QTest::newRow("Enter in the last box") << "box-enter";
+}
+
+void tst_Form1::computeEndToEnd() {
+    QFETCH(QString, trigger);
+    qxbutton* compute = button("qxbutton1");
+    qxbutton* copy = button("copy");
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QVERIFY(!copy->isVisible());
+
+    QTest::keyClicks(box("Text1"), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box("Text2"));
+    QTest::keyClicks(box("Text2"), "-3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box("Text3"));
+    QTest::keyClicks(box("Text3"), "2");
+    if (trigger == "box-enter") {
+        QTest::keyClick(box("Text3"), Qt::Key_Return);
+    } else if (trigger == "mouse") {
+        QTest::mouseClick(compute, Qt::LeftButton, {}, compute->rect().center());
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), compute);
+        if (trigger == "space")
+            QTest::keyClick(compute, Qt::Key_Space);
+        else
+            QTest::keyClick(compute, Qt::Key_Enter);
+    }
+    QCOMPARE(m_form->answerText(), kAnswer132);
+    QCOMPARE(compute->text(), QStringLiteral("计算"));
+
+    QTRY_COMPARE(m_form->label8Caption(), kAnswer132);
+    QCOMPARE(label("Label8")->text(), shown(kAnswer132));
+    QTRY_VERIFY(!m_form->slideState().timer2On);
+    QCOMPARE(m_form->slideState().left, 240.0f);
+    QCOMPARE(label("Label8")->pos(), QPoint(16, 136));
+    QTRY_VERIFY(copy->isVisible());
+    QVERIFY(!m_form->slideState().timer1On);
+
+    // Once shown, the Copy button is in the focus chain after Compute.
+    compute->setFocus();
+    QTest::keyClick(compute, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), copy);
+
+    QApplication::clipboard()->clear();
+    MessageAnswerer answerer;
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("提示"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen()[0].buttons, QList{QMessageBox::Ok});
+    QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+}
+
+// The slide with the design's numbers, one clock beat at a time.
+void tst_Form1::slideTickByTick() {
+    m_form->setManualClock(true);
+    fill("1", "-3", "2");
+    m_form->compute();
+
+    Form1::SlideState s = m_form->slideState();
+    QCOMPARE(s.left, 240.0f);
+    QCOMPARE(s.scrollStep, 500);
+    QVERIFY(s.timer2On && s.timer3On && s.timer4On);
+    QVERIFY(!s.wrapped && !s.returning);
+
+    // "答案" leaves in two ticks: 240, -260, -760 (beyond its own width).
+    tick();
+    QCOMPARE(m_form->slideState().left, -260.0f);
+    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    tick();
+    s = m_form->slideState();
+    QCOMPARE(s.left, 6015.0f);  // wrapped to the window's width
+    QCOMPARE(s.scrollStep, 100);
+    QVERIFY(s.wrapped && s.returning);
+    QCOMPARE(m_form->label8Caption(), kNoAnswer);  // Timer4 ticked before the wrap
+
+    // The next beat swaps the answer in and moves it 100 twips; 58 Timer2
+    // ticks after the wrap it rests at 240 (6015 - 5800 = 215, set to 240).
+    for (int i = 1; i <= 57; ++i) tick();
+    s = m_form->slideState();
+    QCOMPARE(m_form->label8Caption(), kAnswer132);
+    QVERIFY(!s.timer4On);
+    QCOMPARE(s.left, 315.0f);
+    QVERIFY(s.timer2On && s.returning);
+    tick();
+    s = m_form->slideState();
+    QCOMPARE(s.left, 240.0f);
+    QVERIFY(!s.timer2On && !s.timer3On && !s.timer4On);
+    QVERIFY(!s.wrapped && !s.returning);
+    QCOMPARE(s.scrollStep, 100);
+    QCOMPARE(label("Label8")->x(), 16);
+
+    // Timer1 shows the Copy button and stops.
+    QVERIFY(!button("copy")->isVisible());
+    m_form->timer1Tick();
+    QVERIFY(button("copy")->isVisible());
+    QVERIFY(!m_form->slideState().timer1On);
+}
+
+// Compute while the old caption is leaving: back to 240, leaving again, one
+// swap with the newest answer.
+void tst_Form1::computeAgainWhileLeaving() {
+    m_form->setManualClock(true);
+    fill("1", "-3", "2");
+    m_form->compute();
+    tick();
+    QCOMPARE(m_form->slideState().left, -260.0f);
+
+    fill("2", "3", "1");
+    m_form->compute();
+    QCOMPARE(m_form->slideState().left, 240.0f);
+    QCOMPARE(m_form->slideState().scrollStep, 500);
+    QStringList captions{m_form->label8Caption()};
+    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) {
+        tick();
+        if (captions.last() != m_form->label8Caption()) captions << m_form->label8Caption();
+    }
+    QCOMPARE(captions, (QStringList{kNoAnswer, kAnswer231}));
+    QCOMPARE(m_form->slideState().left, 240.0f);
+}
+
+// Compute while the previous answer is coming back in: Timer4 ticks first,
+// so the new answer shows at once and the label settles at home.
+void tst_Form1::computeAgainWhileReturning() {
+    m_form->setManualClock(true);
+    fill("1", "-3", "2");
+    m_form->compute();
+    for (int i = 0; i < 10; ++i) tick();
+    QVERIFY(m_form->slideState().returning);
+    QCOMPARE(m_form->label8Caption(), kAnswer132);
+
+    fill("2", "3", "1");
+    m_form->compute();
+    Form1::SlideState s = m_form->slideState();
+    QVERIFY(s.wrapped && s.returning && s.timer4On);
+    QCOMPARE(s.left, 240.0f);
+    tick();
+    s = m_form->slideState();
+    QCOMPARE(m_form->label8Caption(), kAnswer231);
+    QCOMPARE(s.left, 240.0f);
+    QVERIFY(!s.timer2On && !s.timer4On && !s.wrapped && !s.returning);
+}
+
+// The three endings without an answer: one message box, the caption back to
+// "计算", answerText "答案", and the label and the Copy button untouched.
+void tst_Form1::failureEndings_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("captionDuringMessage");
+
+    const QString failure =
+        QStringLiteral("程序出现错误！请更正您的输入，有可能是您的输入过大导致的！");
+    QTest::newRow("empty box") << QStringList{"1", "", "2"} << QStringLiteral("请不要输入空值！")
+                               << int(QMessageBox::NoIcon) << QStringLiteral("计算");
+    QTest::newRow("no real roots")
+        << QStringList{"1", "0", "1"} << QStringLiteral("此方程没有实数根！")
+        << int(QMessageBox::NoIcon) << QStringLiteral("计算中...");
+    QTest::newRow("a = 0") << QStringList{"0", "2", "1"} << failure << int(QMessageBox::Information)
+                           << QStringLiteral("计算中...");
+    QTest::newRow("zero denominator")
+        << QStringList{"1", "1", "3/0"} << failure << int(QMessageBox::Information)
+        << QStringLiteral("计算中...");
+}
+
+void tst_Form1::failureEndings() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(QString, captionDuringMessage);
+    m_form->setManualClock(true);
+    qxbutton* compute = button("qxbutton1");
+    auto failOnce = [&] {
+        MessageAnswerer answerer([compute] { return compute->text(); });
+        fill(boxes[0], boxes[1], boxes[2]);
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+        const MessageAnswerer::Seen& seen = answerer.seen().last();
+        QCOMPARE(seen.title, QStringLiteral("提示"));
+        QCOMPARE(seen.text, text);
+        QCOMPARE(int(seen.icon), icon);
+        QCOMPARE(seen.buttons, QList{QMessageBox::Ok});
+        QCOMPARE(seen.extra, captionDuringMessage);
+        QCOMPARE(compute->text(), QStringLiteral("计算"));
+        QCOMPARE(m_form->answerText(), kNoAnswer);
+    };
+
+    // Before any answer: the label stays "答案" and Copy stays hidden.
+    failOnce();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!m_form->slideState().timer2On);
+    QCOMPARE(m_form->slideState().left, 240.0f);
+    m_form->timer1Tick();
+    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    QVERIFY(!button("copy")->isVisible());
+
+    // After an answer: the answer stays where it rests, Copy stays visible.
+    fill("1", "-3", "2");
+    m_form->compute();
+    tickUntilIdle();
+    m_form->timer1Tick();
+    QVERIFY(button("copy")->isVisible());
+    const QPoint home = label("Label8")->pos();
+    failOnce();
+    QCOMPARE(m_form->label8Caption(), kAnswer132);
+    QCOMPARE(label("Label8")->pos(), home);
+    QVERIFY(button("copy")->isVisible());
+
+    // While an answer is still leaving: the failure stored "答案", and that
+    // is what the wrap swaps in.
+    fill("2", "3", "1");
+    m_form->compute();
+    tick();
+    failOnce();
+    tickUntilIdle();
+    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+}
+
+// The confirmation repeats the boxes as the last Compute read them, even
+// when that Compute failed or the boxes were edited since, and the caption
+// at the moment of the click.
+void tst_Form1::copyMessage_data() {
+    QTest::addColumn<QStringList>("lastBoxes");
+    QTest::addColumn<QStringList>("editedTo");
+    QTest::addColumn<QString>("expected");
+
+    const QString tail = QStringLiteral("\r\n的计算结果为：\r\n") + kRule + "\r\n" + kAnswer132 +
+                         "\r\n" + kRule + QStringLiteral("\r\n已经复制到剪贴板。");
+    QTest::newRow("the answered boxes")
+        << QStringList{"1", "-3", "2"} << QStringList{"9", "9", "9"}
+        << QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2") + tail;
+    QTest::newRow("empty boxes of a failed Compute")
+        << QStringList{"", " 5", ""} << QStringList{"7", "7", "7"}
+        << QStringLiteral("一元二次方程： 倍X的平方 +  5倍X + ") + tail;
+    QTest::newRow("a failed Compute's texts")
+        << QStringList{"1/0", "x", "2.5"} << QStringList{}
+        << QStringLiteral("一元二次方程： 1/0倍X的平方 + x倍X + 2.5") + tail;
+}
+
+void tst_Form1::copyMessage() {
+    QFETCH(QStringList, lastBoxes);
+    QFETCH(QStringList, editedTo);
+    QFETCH(QString, expected);
+    m_form->setManualClock(true);
+    fill("1", "-3", "2");
+    m_form->compute();
+    tickUntilIdle();
+    m_form->timer1Tick();
+
+    MessageAnswerer answerer;
+    fill(lastBoxes[0], lastBoxes[1], lastBoxes[2]);
+    m_form->compute();
+    tickUntilIdle();
+    if (!editedTo.isEmpty()) fill(editedTo[0], editedTo[1], editedTo[2]);
+
+    QApplication::clipboard()->clear();
+    const int before = answerer.seen().size();
+    qxbutton* copy = button("copy");
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    QCOMPARE(answerer.seen().size(), before + 1);
+    QCOMPARE(m_form->copyMessage(), expected);
+    QCOMPARE(answerer.seen().last().text, shown(expected));
+    QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
+    QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+}
+
+// The Exit label: red under the pointer, black again over the rest of its
+// box or the window, and a click ends the program.
+void tst_Form1::exitLabel() {
+    QLabel* exit = label("Label4");
+    const QColor initial = exit->palette().color(QPalette::WindowText);
+    QCOMPARE(initial, m_form->palette().color(QPalette::WindowText));
+
+    QTest::mouseMove(exit, exit->rect().center());
+    QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mouseMove(m_form, QPoint(362, 2));  // inside the box, outside "退出"
+    QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QTest::mouseMove(exit, exit->rect().center());
+    QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mouseMove(m_form, QPoint(300, 200));  // bare surface
+    QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    QTest::mouseMove(exit, exit->rect().center());
+    QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mouseMove(label("Label8"), QPoint(2, 2));  // over another label: unchanged
+    QTest::qWait(50);
+    QCOMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    QSignalSpy exitSpy(m_form, &Form1::exitRequested);
+    QTest::mouseClick(exit, Qt::RightButton, {}, exit->rect().center());
+    QTest::mouseClick(label("Label3"), Qt::LeftButton);
+    m_form->aboutWindow()->hide();
+    QCOMPARE(exitSpy.count(), 0);
+    QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
+    QCOMPARE(exitSpy.count(), 1);
+}
+
+// Borderless, 401 x 281, cut to a rounded rectangle, named "Zelmora".
+void tst_Form1::shape() {
+    QCOMPARE(m_form->size(), QSize(401, 281));
+    QVERIFY(m_form->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Zelmora"));
+    QVERIFY(!m_form->windowIcon().isNull());
+    const QRegion mask = m_form->mask();
+    for (QPoint corner : {QPoint(0, 0), QPoint(400, 0), QPoint(0, 280), QPoint(400, 280)})
+        QVERIFY2(!mask.contains(corner),
+                 qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+    for (QPoint inside : {QPoint(200, 0), QPoint(0, 140), QPoint(400, 140), QPoint(200, 280),
+                          QPoint(3, 3), QPoint(200, 140)})
+        QVERIFY2(mask.contains(inside),
+                 qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
+    // Places from the design: twips / 15, rounded.
+    QCOMPARE(box("Text1")->geometry(), QRect(16, 88, 89, 18));
+    QCOMPARE(button("qxbutton1")->geometry(), QRect(320, 85, 57, 25));
+    QCOMPARE(button("copy")->geometry(), QRect(8, 232, 73, 25));
+    QCOMPARE(label("Label4")->pos(), QPoint(365, 8));
+    QCOMPARE(label("Label1")->geometry(), QRect(360, 0, 33, 25));
+}
+
+// Where a left-button drag starts decides whether the window moves.
+void tst_Form1::dragFrom_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("bare surface") << "" << true;
+    QTest::newRow("Exit box outside its caption") << "Label1" << true;
+    QTest::newRow("Label2") << "Label2" << true;
+    QTest::newRow("Label6") << "Label6" << true;
+    QTest::newRow("Label7") << "Label7" << true;
+    QTest::newRow("answer label") << "Label8" << true;
+    QTest::newRow("Exit label") << "Label4" << false;
+    QTest::newRow("About label") << "Label3" << false;
+    QTest::newRow("X") << "Label9" << false;
+    QTest::newRow("2") << "Label5" << false;
+    QTest::newRow("+") << "Label11" << false;
+    QTest::newRow("x+") << "Label10" << false;
+    QTest::newRow("= 0") << "Label12" << false;
+    QTest::newRow("text box") << "Text2" << false;
+    QTest::newRow("Compute button") << "qxbutton1" << false;
+}
+
+void tst_Form1::dragFrom() {
+    QFETCH(QString, where);
+    QFETCH(bool, moves);
+    MessageAnswerer answerer;  // a click on Compute with empty boxes
+    QWidget* target = m_form;
+    QPoint at(300, 200);
+    if (!where.isEmpty()) {
+        target = m_form->findChild<QWidget*>(where);
+        QVERIFY(target);
+        at = where == "Label1" ? QPoint(1, 1) : target->rect().center();
+    }
+    m_form->move(300, 300);
+    QTRY_COMPARE(m_form->pos(), QPoint(300, 300));
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTest::mouseMove(target, at + QPoint(40, 30));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QTRY_COMPARE(m_form->pos(), moves ? QPoint(340, 330) : QPoint(300, 300));
+}
+
+// The snap after the press ends, for every button, on all four edges.
+void tst_Form1::snapAfterRelease_data() {
+    QTest::addColumn<QPoint>("dropped");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("expected");
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int right = screen.width() - 401;    // flush right
+    const int bottom = screen.height() - 281;  // flush bottom
+    // Thresholds: a tenth of 401 px is 40.1 px, of 281 px 28.1 px.
+    QTest::newRow("left button, right edge")
+        << QPoint(right + 41, 300) << int(Qt::LeftButton) << QPoint(right, 300);
+    QTest::newRow("left button, short of right")
+        << QPoint(right + 40, 300) << int(Qt::LeftButton) << QPoint(right + 40, 300);
+    QTest::newRow("left button, left edge")
+        << QPoint(-41, 300) << int(Qt::LeftButton) << QPoint(0, 300);
+    QTest::newRow("left button, short of left")
+        << QPoint(-40, 300) << int(Qt::LeftButton) << QPoint(-40, 300);
+    QTest::newRow("left button, bottom edge")
+        << QPoint(300, bottom + 29) << int(Qt::LeftButton) << QPoint(300, bottom);
+    QTest::newRow("left button, top edge")
+        << QPoint(300, -29) << int(Qt::LeftButton) << QPoint(300, 0);
+    QTest::newRow("left button, short of top")
+        << QPoint(300, -28) << int(Qt::LeftButton) << QPoint(300, -28);
+    QTest::newRow("right button snaps at once")
+        << QPoint(-100, -100) << int(Qt::RightButton) << QPoint(0, 0);
+    QTest::newRow("middle button snaps at once")
+        << QPoint(right + 100, bottom + 100) << int(Qt::MiddleButton) << QPoint(right, bottom);
+}
+
+void tst_Form1::snapAfterRelease() {
+    QFETCH(QPoint, dropped);
+    QFETCH(int, button);
+    QFETCH(QPoint, expected);
+    m_form->move(dropped);
+    QTRY_COMPARE(m_form->pos(), dropped);
+    // A point of the bare surface that is on the screen wherever the window is.
+    const QPoint at(dropped.x() < 0 ? 300 : 60, dropped.y() < 0 ? 200 : 60);
+    const auto mouseButton = Qt::MouseButton(button);
+    QTest::mousePress(m_form, mouseButton, {}, at);
+    if (mouseButton == Qt::LeftButton) QCOMPARE(m_form->pos(), dropped);  // not before the release
+    QTest::mouseRelease(m_form, mouseButton, {}, at);
+    QTRY_COMPARE(m_form->pos(), expected);
+}
+
+QTEST_MAIN(tst_Form1)
+#include "tst_form1.moc"

@@ -112,10 +112,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_timer3Clock.setInterval(kTimer3Ms);
     m_slideClock.setInterval(kSlideTickMs);
     m_slideClock.setTimerType(Qt::PreciseTimer);
-    connect(&m_slideClock, &QTimer::timeout, this, [this] {
-        if (m_timer4On) timer4Tick();
-        if (m_timer2On) timer2Tick();
-    });
+    connect(&m_slideClock, &QTimer::timeout, this, &Form1::slideTick);
     m_systemMovePoll.setInterval(kSystemMovePollMs);
     connect(&m_systemMovePoll, &QTimer::timeout, this, &Form1::pollSystemMove);
 
@@ -323,6 +320,11 @@ void Form1::timer2Tick() {
         m_timer2On = false;
         syncClocks();
     }
+}
+
+void Form1::slideTick() {
+    if (m_timer4On) timer4Tick();
+    if (m_timer2On) timer2Tick();
 }
 
 void Form1::timer4Tick() {

@@ -45,6 +45,9 @@ public:
     void timer1Tick();  // reveals the Copy button once Label8 shows an answer
     void timer2Tick();  // moves Label8 one step of the slide
     void timer4Tick();  // puts answerText into Label8 once it has wrapped
+    // One beat of the clock that Timer2 and Timer4 share: Timer4's tick
+    // first, then Timer2's, each only while that timer is on.
+    void slideTick();
 
     // The Copy button's click: puts Label8's caption on the clipboard and
     // confirms with copyMessage() in a message box.

@@ -53,8 +53,6 @@ private:
     QLabel* label(const char* name) const { return m_form->findChild<QLabel*>(name); }
     qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
     void fill(const QString& a, const QString& b, const QString& c);
-    // One beat of the slide clock: Timer4 first, then Timer2, each if on.
-    void tick();
     void tickUntilIdle();
 
     Form1* m_form = nullptr;
@@ -79,14 +77,8 @@ void tst_Form1::fill(const QString& a, const QString& b, const QString& c) {
     box("Text3")->setText(c);
 }
 
-void tst_Form1::tick() {
-    const Form1::SlideState state = m_form->slideState();
-    if (state.timer4On) m_form->timer4Tick();
-    if (state.timer2On) m_form->timer2Tick();
-}
-
 void tst_Form1::tickUntilIdle() {
-    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) tick();
+    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) m_form->slideTick();
     QVERIFY(!m_form->slideState().timer2On);
 }
 
@@ -165,10 +157,10 @@ void tst_Form1::slideTickByTick() {
     QVERIFY(!s.wrapped && !s.returning);
 
     // "答案" leaves in two ticks: 240, -260, -760 (beyond its own width).
-    tick();
+    m_form->slideTick();
     QCOMPARE(m_form->slideState().left, -260.0f);
     QCOMPARE(m_form->label8Caption(), kNoAnswer);
-    tick();
+    m_form->slideTick();
     s = m_form->slideState();
     QCOMPARE(s.left, 6015.0f);  // wrapped to the window's width
     QCOMPARE(s.scrollStep, 100);
@@ -177,13 +169,13 @@ void tst_Form1::slideTickByTick() {
 
     // The next beat swaps the answer in and moves it 100 twips; 58 Timer2
     // ticks after the wrap it rests at 240 (6015 - 5800 = 215, set to 240).
-    for (int i = 1; i <= 57; ++i) tick();
+    for (int i = 1; i <= 57; ++i) m_form->slideTick();
     s = m_form->slideState();
     QCOMPARE(m_form->label8Caption(), kAnswer132);
     QVERIFY(!s.timer4On);
     QCOMPARE(s.left, 315.0f);
     QVERIFY(s.timer2On && s.returning);
-    tick();
+    m_form->slideTick();
     s = m_form->slideState();
     QCOMPARE(s.left, 240.0f);
     QVERIFY(!s.timer2On && !s.timer3On && !s.timer4On);
@@ -204,7 +196,7 @@ void tst_Form1::computeAgainWhileLeaving() {
     m_form->setManualClock(true);
     fill("1", "-3", "2");
     m_form->compute();
-    tick();
+    m_form->slideTick();
     QCOMPARE(m_form->slideState().left, -260.0f);
 
     fill("2", "3", "1");
@@ -213,7 +205,7 @@ void tst_Form1::computeAgainWhileLeaving() {
     QCOMPARE(m_form->slideState().scrollStep, 500);
     QStringList captions{m_form->label8Caption()};
     for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) {
-        tick();
+        m_form->slideTick();
         if (captions.last() != m_form->label8Caption()) captions << m_form->label8Caption();
     }
     QCOMPARE(captions, (QStringList{kNoAnswer, kAnswer231}));
@@ -226,7 +218,7 @@ void tst_Form1::computeAgainWhileReturning() {
     m_form->setManualClock(true);
     fill("1", "-3", "2");
     m_form->compute();
-    for (int i = 0; i < 10; ++i) tick();
+    for (int i = 0; i < 10; ++i) m_form->slideTick();
     QVERIFY(m_form->slideState().returning);
     QCOMPARE(m_form->label8Caption(), kAnswer132);
 
@@ -235,7 +227,7 @@ void tst_Form1::computeAgainWhileReturning() {
     Form1::SlideState s = m_form->slideState();
     QVERIFY(s.wrapped && s.returning && s.timer4On);
     QCOMPARE(s.left, 240.0f);
-    tick();
+    m_form->slideTick();
     s = m_form->slideState();
     QCOMPARE(m_form->label8Caption(), kAnswer231);
     QCOMPARE(s.left, 240.0f);
@@ -311,7 +303,7 @@ void tst_Form1::failureEndings() {
     // is what the wrap swaps in.
     fill("2", "3", "1");
     m_form->compute();
-    tick();
+    m_form->slideTick();
     failOnce();
     tickUntilIdle();
     QCOMPARE(m_form->label8Caption(), kNoAnswer);

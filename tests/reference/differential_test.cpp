@@ -1,0 +1,724 @@
+// The closed-form core against the step-by-step reference: first on the
+// documented cases, whose expected texts are also asserted directly, then on
+// many thousands of generated inputs (fixed seeds, so a failure reproduces).
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "arith/conversions.h"
+#include "arith/fractions.h"
+#include "arith/solveerror.h"
+#include "reference.h"
+#include "solver/radicalroots.h"
+#include "solver/solve.h"
+
+namespace {
+
+using zelmora::Outcome;
+using zelmora::SolveError;
+using zelmora::SolveResult;
+
+// ---------------------------------------------------------------------------
+// Printing
+
+std::string utf8(std::u16string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else if (cp < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
+    }
+    return out;
+}
+
+// A box text as it can be typed back: «…» around it, control characters and
+// surrogates escaped.
+std::string shown(std::u16string_view text) {
+    std::string out = "«";
+    for (char16_t ch : text) {
+        if (ch < 0x20 || ch == 0x7F || (ch >= 0xD800 && ch <= 0xDFFF)) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(ch));
+            out += buffer;
+        } else {
+            out += utf8(std::u16string_view(&ch, 1));
+        }
+    }
+    return out + "»";
+}
+
+std::string number(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.17g", x);
+    return buffer;
+}
+
+std::string outcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Answer:
+            return "Answer";
+        case Outcome::EmptyBox:
+            return "EmptyBox";
+        case Outcome::NoRealRoots:
+            return "NoRealRoots";
+        case Outcome::Error:
+            return "Error";
+    }
+    return "Outcome(" + std::to_string(static_cast<int>(outcome)) + ")";
+}
+
+// ---------------------------------------------------------------------------
+// The two implementations behind one face
+
+struct Procedures {
+    std::u16string (*yuefen)(double, double);
+    bool (*checkyuefen)(double, double);
+    std::u16string (*huajian)(double);
+    std::int16_t (*zuixiaogongbeishu)(std::int32_t, std::int32_t, std::int32_t);
+    std::int32_t (*zuidagongyueshu)(std::int32_t, std::int32_t, std::int32_t);
+    std::pair<std::u16string, std::u16string> (*radicalRoots)(std::int32_t, std::int32_t,
+                                                              std::int32_t, std::int32_t,
+                                                              std::u16string_view);
+    std::int32_t (*readPiece)(std::u16string_view);
+    SolveResult (*solve)(std::u16string_view, std::u16string_view, std::u16string_view);
+};
+
+const Procedures kFast{&zelmora::yuefen,          &zelmora::checkyuefen,
+                       &zelmora::huajian,         &zelmora::zuixiaogongbeishu,
+                       &zelmora::zuidagongyueshu, &zelmora::radicalRoots,
+                       &zelmora::readWholeNumber, &zelmora::solve};
+const Procedures kReference{
+    &zelmora::reference::yuefen,          &zelmora::reference::checkyuefen,
+    &zelmora::reference::huajian,         &zelmora::reference::zuixiaogongbeishu,
+    &zelmora::reference::zuidagongyueshu, &zelmora::reference::radicalRoots,
+    &zelmora::reference::readWholePiece,  &zelmora::reference::solve};
+
+const std::string kFails = "SolveError";
+
+// One call of one procedure, and what it gave as a comparable text: the
+// result, or "SolveError".
+struct Call {
+    std::string label;
+    std::function<std::string(const Procedures&)> run;
+};
+
+template <class F>
+std::string outcomeOf(F f) {
+    try {
+        return f();
+    } catch (const SolveError&) {
+        return kFails;
+    }
+}
+
+Call yuefen(double den, double num) {
+    return {"yuefen(" + number(den) + ", " + number(num) + ")", [=](const Procedures& p) {
+                return outcomeOf([&] { return utf8(p.yuefen(den, num)); });
+            }};
+}
+
+Call checkyuefen(double den, double num) {
+    return {"checkyuefen(" + number(den) + ", " + number(num) + ")", [=](const Procedures& p) {
+                return outcomeOf(
+                    [&] { return std::string(p.checkyuefen(den, num) ? "true" : "false"); });
+            }};
+}
+
+Call huajian(double n) {
+    return {"huajian(" + number(n) + ")",
+            [=](const Procedures& p) { return outcomeOf([&] { return utf8(p.huajian(n)); }); }};
+}
+
+Call zuixiaogongbeishu(std::int32_t x, std::int32_t y, std::int32_t z) {
+    return {"zuixiaogongbeishu(" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                std::to_string(z) + ")",
+            [=](const Procedures& p) {
+                return outcomeOf([&] { return std::to_string(p.zuixiaogongbeishu(x, y, z)); });
+            }};
+}
+
+Call zuidagongyueshu(std::int32_t x, std::int32_t y, std::int32_t limit) {
+    return {"zuidagongyueshu(" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                std::to_string(limit) + ")",
+            [=](const Procedures& p) {
+                return outcomeOf([&] { return std::to_string(p.zuidagongyueshu(x, y, limit)); });
+            }};
+}
+
+Call radicalRoots(std::int32_t a, std::int32_t b, std::u16string rootText) {
+    return {"radicalRoots(" + std::to_string(a) + ", 1, " + std::to_string(b) + ", 1, " +
+                shown(rootText) + ")",
+            [=](const Procedures& p) {
+                return outcomeOf([&] {
+                    auto [x1, x2] = p.radicalRoots(a, 1, b, 1, rootText);
+                    return utf8(x1) + " | " + utf8(x2);
+                });
+            }};
+}
+
+Call readPiece(std::u16string piece) {
+    return {"readWholeNumber(" + shown(piece) + ")", [=](const Procedures& p) {
+                return outcomeOf([&] { return std::to_string(p.readPiece(piece)); });
+            }};
+}
+
+std::string describe(const SolveResult& result) {
+    return outcomeName(result.outcome) + ": " + utf8(result.text);
+}
+
+Call solve(std::u16string a, std::u16string b, std::u16string c) {
+    return {"solve(" + shown(a) + ", " + shown(b) + ", " + shown(c) + ")",
+            [=](const Procedures& p) { return describe(p.solve(a, b, c)); }};
+}
+
+// ---------------------------------------------------------------------------
+// Documented cases: the expected text holds for both implementations.
+
+struct Row {
+    Call call;
+    std::string expected;
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.call.label; }
+
+class DocumentedCase : public ::testing::TestWithParam<Row> {};
+
+TEST_P(DocumentedCase, FastCoreGivesTheDocumentedResult) {
+    EXPECT_EQ(GetParam().call.run(kFast), GetParam().expected) << GetParam().call.label;
+}
+
+TEST_P(DocumentedCase, ReferenceGivesTheDocumentedResult) {
+    EXPECT_EQ(GetParam().call.run(kReference), GetParam().expected) << GetParam().call.label;
+}
+
+std::string joinLines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
+std::string rational(const std::string& x1, const std::string& x2, const std::string& disc) {
+    return "Answer: " + joinLines({"计算完成，计算结果如下：", "X1 = " + x1, "X2 = " + x2,
+                                   "----------", "b的平方减4ac = " + disc});
+}
+
+std::string irrational(const std::string& x1, const std::string& x2, const std::string& disc) {
+    return "Answer: " +
+           joinLines({"此方程结果为无理数，结果用根号表示，程序已经完成计算", "下面是计算结果：",
+                      "X1 = " + x1, "X2 = " + x2, "---------", "b的平方减4ac = " + disc});
+}
+
+const std::string kEmpty = "EmptyBox: 请不要输入空值！";
+const std::string kNoRoots = "NoRealRoots: 此方程没有实数根！";
+const std::string kError = "Error: 程序出现错误！请更正您的输入，有可能是您的输入过大导致的！";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, DocumentedCase,
+    ::testing::Values(Row{yuefen(4, 2), "1/2"}, Row{yuefen(2, 4), "2"}, Row{yuefen(4, 6), "3/2"},
+                      Row{yuefen(12, 18), "3/2"}, Row{yuefen(9, 3), "1/3"},
+                      Row{yuefen(7, 3), "3/7"}, Row{yuefen(6, -4), "-2/3"},
+                      Row{yuefen(-6, -4), "2/3"}, Row{yuefen(-6, 4), "2/-3"},
+                      Row{yuefen(-100, 75), "3/-4"}, Row{yuefen(100, -75), "-3/4"},
+                      Row{yuefen(-2, 2), "1/-1"}, Row{yuefen(-3, 9), "3/-1"},
+                      Row{yuefen(-1, -3), "3"}, Row{yuefen(2, -4), "-2"},
+                      Row{yuefen(-2, 1), "1/-2"}, Row{yuefen(1, 5), "5"}, Row{yuefen(0, 5), ""},
+                      Row{yuefen(0, 0), ""}, Row{yuefen(5, 0), "0"}, Row{yuefen(2.5, 4), "2/1.25"},
+                      Row{yuefen(5, 3e9), kFails}, Row{yuefen(3e9, 6), kFails},
+                      Row{yuefen(-4, -2147483648.0), kFails}, Row{yuefen(3e9, 1), "1/3000000000"},
+                      Row{checkyuefen(6, 4), "true"}, Row{checkyuefen(3, 2), "false"},
+                      Row{checkyuefen(-4, 0), "false"}, Row{checkyuefen(0, 6), "false"},
+                      Row{checkyuefen(-6, -4), "true"}, Row{checkyuefen(3e9, 6), kFails}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Roots, DocumentedCase,
+    ::testing::Values(Row{huajian(0), "0"}, Row{huajian(1), "1"}, Row{huajian(2), "根号2"},
+                      Row{huajian(4), "2"}, Row{huajian(7), "根号7"}, Row{huajian(8), "2倍根号2"},
+                      Row{huajian(9), "3"}, Row{huajian(12), "2倍根号3"},
+                      Row{huajian(18), "3倍根号2"}, Row{huajian(72), "6倍根号2"},
+                      Row{huajian(1000), "10倍根号10"}, Row{huajian(2147395600), "46340"},
+                      Row{huajian(2147483648.0), kFails}, Row{huajian(-3), kFails}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisors, DocumentedCase,
+    ::testing::Values(
+        Row{zuixiaogongbeishu(2, 3, 4), "12"}, Row{zuixiaogongbeishu(1, 1, 1), "2"},
+        Row{zuixiaogongbeishu(-2, 3, 1), "6"}, Row{zuixiaogongbeishu(6, 10, 15), "30"},
+        Row{zuixiaogongbeishu(181, 191, 1), kFails}, Row{zuixiaogongbeishu(0, 2, 3), kFails},
+        Row{zuixiaogongbeishu(2, 0, 3), kFails}, Row{zuixiaogongbeishu(32767, 1, 1), "32767"},
+        Row{zuixiaogongbeishu(3, 16384, 1), kFails}, Row{zuidagongyueshu(6, 4, 5), "2"},
+        Row{zuidagongyueshu(12, 18, 7), "6"}, Row{zuidagongyueshu(12, 18, 6), "3"},
+        Row{zuidagongyueshu(8, 8, 9), "8"}, Row{zuidagongyueshu(8, 8, 8), "4"},
+        Row{zuidagongyueshu(0, 6, 100), "6"}, Row{zuidagongyueshu(-6, 4, 10), "2"},
+        Row{zuidagongyueshu(-6, -4, 10), "1"}, Row{zuidagongyueshu(5, 7, 100), "1"},
+        Row{zuidagongyueshu(4, 6, -1), "1"}));
+
+// Equations as the Solve command hands them over (a, b, rootText).
+INSTANTIATE_TEST_SUITE_P(
+    RadicalRoots, DocumentedCase,
+    ::testing::Values(
+        Row{radicalRoots(1, -2, u"2倍根号2"), "sorry1+根号2 | sorry1-根号2"},
+        Row{radicalRoots(1, -6, u"6倍根号2"), "sorry3+3倍根号2 | sorry3-3倍根号2"},
+        Row{radicalRoots(1, 0, u"4倍根号2"), "sorry0+2倍根号2 | sorry0-2倍根号2"},
+        Row{radicalRoots(4, 0, u"8倍根号2"), "sorry0+根号2 | sorry0-根号2"},
+        Row{radicalRoots(2, -4, u"2倍根号6"), "sorry(2+根号6) /2 | sorry(2-根号6) /2"},
+        Row{radicalRoots(3, 2, u"2倍根号7"), "sorry(-1+根号7) /3 | sorry(-1-根号7) /3"},
+        Row{radicalRoots(6, -6, u"6倍根号3"), "sorry(1+根号3) /2 | sorry(1-根号3) /2"},
+        Row{radicalRoots(3, -6, u"4倍根号3"), "sorry(3+2倍根号3) /3 | sorry(3-2倍根号3) /3"},
+        Row{radicalRoots(-1, 2, u"2倍根号2"), "sorry(-2+2倍根号2) /-2 | sorry(-2-2倍根号2) /-2"},
+        Row{radicalRoots(1, 1, u"根号5"), "sorry(-1+根号5) /2 | sorry(-1-根号5) /2"},
+        Row{radicalRoots(3, -3, u"根号21"), "sorry(3+根号21) /6 | sorry(3-根号21) /6"},
+        Row{radicalRoots(3, 3, u"根号21"), "sorry(-3+根号21) /6 | sorry(-3-根号21) /6"},
+        Row{radicalRoots(2, -3, u"3倍根号17"), "sorry(3+3倍根号17) /4 | sorry(3-3倍根号17) /4"},
+        Row{radicalRoots(4, -12, u"12倍根号2"), "sorry(12+12倍根号2) /8 | sorry(12-12倍根号2) /8"},
+        Row{radicalRoots(2, 3, u"根号33"), "sorry(-3+根号33) /4 | sorry(-3-根号33) /4"},
+        Row{radicalRoots(1, 6, u"4倍根号2"), "sorry-3+2倍根号2 | sorry-3-2倍根号2"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Solve, DocumentedCase,
+    ::testing::Values(
+        Row{solve(u"1", u"-3", u"2"), rational("2", "1", "1")},
+        Row{solve(u"2", u"3", u"1"), rational("-1/2", "-1", "1")},
+        Row{solve(u"1", u"0", u"1"), kNoRoots},
+        Row{solve(u"1/2", u"-3/2", u"1"), rational("2", "1", "1")},
+        Row{solve(u"1/1", u"-3", u"2"), rational("2", "1", "4")},
+        Row{solve(u"1", u"-3", u"2/1"), rational("2", "1", "4")},
+        Row{solve(u"1", u"1", u"1/8"), irrational("(-2+根号2) /4", "(-2-根号2) /4", "32")},
+        Row{solve(u"-2", u"1", u"1"), rational("1/-2", "1", "9")},
+        Row{solve(u"4", u"4", u"1"), rational("-1/2", "-1/2", "0")},
+        Row{solve(u"9", u"-12", u"4"), rational("2/3", "2/3", "0")},
+        Row{solve(u"1", u"-4", u"0"), rational("4", "0", "16")},
+        Row{solve(u"0", u"2", u"1"), kError}, Row{solve(u"1", u"1", u"3/0"), kError},
+        Row{solve(u"1/181", u"1/191", u"1"), kError}, Row{solve(u"1", u"46341", u"0"), kError},
+        Row{solve(u"1", u"-46340", u"0"), rational("46340", "0", "2147395600")},
+        Row{solve(u"536870912", u"1", u"0"), kError}, Row{solve(u"1", u"", u"2"), kEmpty},
+        Row{solve(u"", u"", u""), kEmpty}, Row{solve(u"abc", u"", u"1"), kEmpty},
+        Row{solve(u"1", u"-2", u"-1"), irrational("1+根号2", "1-根号2", "8")},
+        Row{solve(u"2/3", u"1", u"-1"), irrational("(-3+根号33) /4", "(-3-根号33) /4", "33")},
+        // Blanks anywhere are dropped, exponents read, text after a number
+        // ignored, and a whole number may be written with a point or an
+        // exponent.
+        Row{solve(u" 1", u"- 3", u"2\t"), rational("2", "1", "1")},
+        Row{solve(u"1 2abc", u"-3x", u"0"), rational("1/4", "0", "9")},
+        Row{solve(u"2.0", u"-3", u"1e0"), rational("1", "1/2", "1")},
+        Row{solve(u"1", u"-1e3", u"0"), rational("1000", "0", "1000000")},
+        Row{solve(u"1", u"30e-1", u"2"), rational("-1", "-2", "1")},
+        Row{solve(u"1", u"-3", u"+2"), rational("2", "1", "1")}));
+
+// Reading a coefficient never answers for a number the user did not type.
+INSTANTIATE_TEST_SUITE_P(
+    MendedReading, DocumentedCase,
+    ::testing::Values(
+        Row{solve(u"2.5", u"-5", u"2"), kError}, Row{solve(u"1.5", u"-3", u"2"), kError},
+        Row{solve(u"1/2/3", u"1", u"0"), kError}, Row{solve(u"abc", u"1", u"0"), kError},
+        Row{solve(u"1", u"x", u"0"), kError}, Row{solve(u"1", u"-", u"0"), kError},
+        Row{solve(u"1", u".", u"0"), kError}, Row{solve(u"1", u"0", u"   "), kError},
+        Row{solve(u"/4", u"1", u"0"), kError}, Row{solve(u"3/", u"1", u"0"), kError},
+        Row{solve(u"1", u"0.1", u"0"), kError}, Row{solve(u"1", u"1e-1", u"0"), kError},
+        Row{solve(u"1.5/2", u"1", u"0"), kError},
+        Row{solve(u"1", u"2.0000000000000001", u"0"), kError},
+        Row{solve(u"1", u"1e-400", u"0"), kError}, Row{solve(u"1", u"0", u"-2147483649"), kError},
+        Row{readPiece(u"2.0"), "2"}, Row{readPiece(u"1e3"), "1000"}, Row{readPiece(u"12abc"), "12"},
+        Row{readPiece(u"-3x"), "-3"}, Row{readPiece(u" - 1 2 "), "-12"},
+        Row{readPiece(u"0e400"), "0"}, Row{readPiece(u"-2147483648"), "-2147483648"},
+        Row{readPiece(u"2147483648"), kFails}, Row{readPiece(u"1e-400"), kFails},
+        Row{readPiece(u"2.0000000000000001"), kFails}, Row{readPiece(u""), kFails},
+        Row{readPiece(u"+"), kFails}));
+
+// ---------------------------------------------------------------------------
+// Generated cases
+
+// Compares both implementations on `count` calls from `next`; stops reporting
+// after a handful of mismatches so that one fault does not bury the log.
+template <class Next>
+void expectAgreement(int count, Next next) {
+    int mismatches = 0;
+    for (int i = 0; i < count; ++i) {
+        const Call call = next();
+        const std::string fast = call.run(kFast);
+        const std::string reference = call.run(kReference);
+        if (fast != reference) {
+            ++mismatches;
+            if (mismatches <= 10) {
+                ADD_FAILURE() << call.label << "\n      fast: " << fast
+                              << "\n reference: " << reference;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << count << " generated calls";
+}
+
+// Runs every call of a finite list.
+void expectAgreement(const std::vector<Call>& calls) {
+    std::size_t at = 0;
+    expectAgreement(static_cast<int>(calls.size()), [&] { return calls[at++]; });
+}
+
+constexpr std::int32_t kMin32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
+
+TEST(Differential, YuefenOnSmallAndOddArguments) {
+    std::vector<Call> calls;
+    for (int den = -40; den <= 40; ++den) {
+        for (int num = -40; num <= 40; ++num) calls.push_back(yuefen(den, num));
+    }
+    // Denominators that are not whole take the step-by-step path literally;
+    // huge ones fail only once a reduction is needed.
+    for (double den : {0.5, -0.5, 2.5, -2.5, 1.25, 0.3, 0.1 + 0.2, 7.5, -12.5, 1e300, -3e9, 3e9,
+                       -2147483648.0, 2147483647.5}) {
+        for (int num = -12; num <= 12; ++num) calls.push_back(yuefen(den, num));
+    }
+    for (double num : {2147483647.0, -2147483648.0, 2147483647.5, -2147483648.5, 0.5, 1.5, -2.5}) {
+        for (int den : {-4, -1, 0, 1, 2, 6}) {
+            // A negative denominator over a huge positive numerator would
+            // make the reference count to 2^31.
+            if (den < 0 && num > 1e9) continue;
+            calls.push_back(yuefen(den, num));
+        }
+    }
+    expectAgreement(calls);
+}
+
+TEST(Differential, CheckyuefenOnSmallAndOddArguments) {
+    std::vector<Call> calls;
+    for (int p = -30; p <= 30; ++p) {
+        for (int q = -30; q <= 30; ++q) calls.push_back(checkyuefen(p, q));
+    }
+    for (double p : {0.5, -0.5, 2.5, -2.5, 6.5, -6.5, 1e10, -1e10}) {
+        // A whole form beyond 32 bits fails as soon as it is read.
+        for (double q : {-6.0, -4.0, -2.5, 0.0, 2.0, 4.0, 6.5, 1e10})
+            calls.push_back(checkyuefen(p, q));
+    }
+    expectAgreement(calls);
+}
+
+TEST(Differential, HuajianOnRangesSquaresAndLimits) {
+    std::vector<Call> calls;
+    for (int n = -300; n <= 3000; ++n) calls.push_back(huajian(n));
+    for (double n :
+         {2.5, 3.5, -0.4, 0.5, 1.5, 7.9, 2147395600.4, -2147483648.4, 2147483647.5, 1e10, -1e10}) {
+        calls.push_back(huajian(n));
+    }
+    for (std::int64_t n :
+         std::vector<std::int64_t>{kMin32, kMin32 + 1LL, kMin32 + 2LL, kMin32 + 4LL, -1073741824,
+                                   -1073741823, -4 * 46340, -12, -8, -16, -36, -72}) {
+        calls.push_back(huajian(static_cast<double>(n)));
+    }
+    // Perfect squares and small multiples of them up to the 32-bit limit:
+    // cheap for the reference, which only counts to each square factor and
+    // then to the square-free rest.
+    std::mt19937 rng(20261216);
+    std::uniform_int_distribution<std::int64_t> root(2, 46340);
+    std::uniform_int_distribution<int> rest(1, 30);
+    for (int i = 0; i < 300; ++i) {
+        const std::int64_t k = root(rng);
+        const std::int64_t m = rest(rng);
+        if (k * k * m <= kMax32) calls.push_back(huajian(static_cast<double>(k * k * m)));
+    }
+    for (std::int64_t k : {46340LL, 46339LL, 46337LL, 32768LL, 32767LL, 65536LL / 2, 2LL, 3LL}) {
+        calls.push_back(huajian(static_cast<double>(k * k)));
+    }
+    expectAgreement(calls);
+}
+
+TEST(Differential, ZuixiaogongbeishuOnSmallAndLimitArguments) {
+    std::vector<Call> calls;
+    for (int x = -10; x <= 10; ++x) {
+        for (int y = -10; y <= 10; ++y) {
+            for (int z = -10; z <= 10; ++z) calls.push_back(zuixiaogongbeishu(x, y, z));
+        }
+    }
+    for (auto [x, y, z] : std::vector<std::array<std::int32_t, 3>>{{181, 191, 1},
+                                                                   {32767, 1, 1},
+                                                                   {-32767, 1, 1},
+                                                                   {32768, 1, 1},
+                                                                   {2, 16384, 1},
+                                                                   {128, 256, 255},
+                                                                   {kMax32, 1, 1},
+                                                                   {kMin32, 1, 1},
+                                                                   {1, kMin32, 0},
+                                                                   {40000, 0, 1},
+                                                                   {1, 1, kMin32}}) {
+        calls.push_back(zuixiaogongbeishu(x, y, z));
+    }
+    expectAgreement(calls);
+}
+
+TEST(Differential, ZuidagongyueshuOnRandomAndLimitArguments) {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<std::int32_t> numbers(-60, 150);
+    std::uniform_int_distribution<std::int32_t> limits(-5, 160);
+    expectAgreement(20000, [&] {
+        const std::int32_t x = numbers(rng);
+        const std::int32_t y = numbers(rng);
+        return zuidagongyueshu(x, y, limits(rng));
+    });
+    expectAgreement({zuidagongyueshu(kMin32, 6, 4), zuidagongyueshu(kMin32, kMin32, 5),
+                     zuidagongyueshu(0, 0, 5), zuidagongyueshu(6, kMin32, kMax32),
+                     zuidagongyueshu(-6, 0, kMin32), zuidagongyueshu(120, 90, kMax32),
+                     zuidagongyueshu(0, 1, 5)});
+}
+
+TEST(Differential, RadicalRootsOnNormalisedEquations) {
+    std::vector<std::u16string> roots;
+    for (int m : {2, 3, 5, 6, 7, 10}) {
+        roots.push_back(u"根号" + zelmora::numberText(m));
+        for (int k : {2, 3, 4, 6, 8, 12, 16}) {
+            roots.push_back(zelmora::numberText(k) + u"倍根号" + zelmora::numberText(m));
+        }
+    }
+    std::vector<Call> calls;
+    for (int a = -12; a <= 12; ++a) {
+        if (a == 0) continue;
+        for (int b = -30; b <= 30; ++b) {
+            for (const std::u16string& root : roots) calls.push_back(radicalRoots(a, b, root));
+        }
+    }
+    // −b and 2a at the edge of what the discriminant's overflow tests let
+    // through.
+    for (std::int32_t a : {536870911, -536870911, 1, -1}) {
+        for (std::int32_t b : {46340, -46340, 2, 0}) {
+            calls.push_back(radicalRoots(a, b, u"根号2"));
+            calls.push_back(radicalRoots(a, b, u"2倍根号2"));
+        }
+    }
+    expectAgreement(calls);
+}
+
+// Box texts of every kind: plain and decorated whole numbers, fractions with
+// signs, limits, coefficients chosen to give a rational root, the bad inputs
+// the reading refuses and random text.
+class BoxGenerator {
+public:
+    explicit BoxGenerator(std::uint32_t seed) : m_rng(seed) {}
+
+    std::array<std::u16string, 3> next() {
+        if (chance(0.3)) return decorate(rationalRoots());
+        return {box(), box(), box()};
+    }
+
+private:
+    bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
+    std::int64_t uniform(std::int64_t lo, std::int64_t hi) {
+        return std::uniform_int_distribution<std::int64_t>(lo, hi)(m_rng);
+    }
+    template <class T>
+    const T& pick(const std::vector<T>& items) {
+        return items[static_cast<std::size_t>(uniform(0, std::int64_t(items.size()) - 1))];
+    }
+
+    static std::u16string text(std::int64_t v) { return zelmora::numberText(v); }
+
+    std::int64_t coefficient() {
+        static const std::vector<std::int64_t> kLimits{
+            0,         1,         -1,         2,          46340,      -46340,        46341,
+            -46341,    32767,     -32768,     32768,      2147483647, -2147483648LL, 2147483648LL,
+            536870911, 536870912, -536870912, 1073741823, 23170,      -23170,        23171,
+            11585,     4,         -4};
+        if (chance(0.12)) return pick(kLimits);
+        const std::int64_t range = pick(std::vector<std::int64_t>{3, 12, 60, 400});
+        return uniform(-range, range);
+    }
+
+    // The same whole number, typed in one of the ways that still read as it.
+    std::u16string wholeText(std::int64_t v) {
+        switch (uniform(0, 9)) {
+            case 0:
+                return (v >= 0 ? u"+" : u"") + text(v);
+            case 1:
+                return text(v) + u".0";
+            case 2:
+                return text(v) + u"e0";
+            case 3:
+                return text(v) + u"0e-1";
+            case 4:
+                return text(v) + pick(std::vector<std::u16string>{u"abc", u"x", u"根号", u"."});
+            case 5:
+                return (v < 0 ? u"-00" + text(-v) : u"00" + text(v));
+            default:
+                return text(v);
+        }
+    }
+
+    std::u16string fraction() {
+        const std::int64_t num = uniform(-12, 12);
+        std::int64_t den = uniform(-9, 9);
+        if (den == 0 && !chance(0.1)) den = 1;
+        return wholeText(num) + u"/" + text(den);
+    }
+
+    std::u16string oddText() {
+        static const std::vector<std::u16string> kOdd{u"abc",
+                                                      u"x",
+                                                      u"-",
+                                                      u".",
+                                                      u"   ",
+                                                      u"/4",
+                                                      u"3/",
+                                                      u"2.5",
+                                                      u"0.1",
+                                                      u"1e-1",
+                                                      u"1.5/2",
+                                                      u"1/2/3",
+                                                      u"2.0000000000000001",
+                                                      u"1e-400",
+                                                      u"1e400",
+                                                      u"１",
+                                                      u"\r5",
+                                                      u"5\r",
+                                                      u"1e",
+                                                      u"1e+",
+                                                      u"e5",
+                                                      u"--3",
+                                                      u"+-3",
+                                                      u"3..4",
+                                                      u"1.2.3",
+                                                      u"-0",
+                                                      u"0.0",
+                                                      u".0",
+                                                      u"5.",
+                                                      u"-.5",
+                                                      u"2/-4",
+                                                      u"-2/-4",
+                                                      u"0/5",
+                                                      u"6/0",
+                                                      u"1E1",
+                                                      u"1e1/1e1",
+                                                      u"根号5",
+                                                      u"2倍根号3",
+                                                      u"\u3000"
+                                                      u"3",
+                                                      u"3\u00A0",
+                                                      u"\n-\t2\n",
+                                                      u"1e9",
+                                                      u"1e10",
+                                                      u"4.000000000000000000000000000001",
+                                                      u"40000000000000000000000e-22"};
+        return pick(kOdd);
+    }
+
+    std::u16string randomText() {
+        static const std::u16string kAlphabet = u"0123456789.+-eE/ \t\nx倍根号";
+        std::u16string out;
+        for (std::int64_t n = uniform(1, 7); n > 0; --n) {
+            out.push_back(kAlphabet[static_cast<std::size_t>(uniform(0, kAlphabet.size() - 1))]);
+        }
+        return out;
+    }
+
+    std::u16string box() {
+        const double roll = std::uniform_real_distribution<double>(0, 1)(m_rng);
+        std::u16string out;
+        if (roll < 0.5) {
+            out = wholeText(coefficient());
+        } else if (roll < 0.75) {
+            out = fraction();
+        } else if (roll < 0.88) {
+            out = oddText();
+        } else if (roll < 0.99) {
+            out = randomText();
+        } else {
+            return u"";
+        }
+        return blanks(std::move(out));
+    }
+
+    // a·x² + b·x + c = t·(q1·x − p1)(q2·x − p2): a perfect-square discriminant.
+    std::array<std::u16string, 3> rationalRoots() {
+        const std::int64_t p1 = uniform(-9, 9), q1 = uniform(1, 6);
+        const std::int64_t p2 = uniform(-9, 9), q2 = uniform(1, 6);
+        const std::int64_t t = pick(std::vector<std::int64_t>{1, -1, 2, -3});
+        return {text(t * q1 * q2), text(-t * (q1 * p2 + q2 * p1)), text(t * p1 * p2)};
+    }
+
+    std::array<std::u16string, 3> decorate(std::array<std::u16string, 3> boxes) {
+        for (std::u16string& b : boxes) b = blanks(std::move(b));
+        return boxes;
+    }
+
+    std::u16string blanks(std::u16string s) {
+        if (!chance(0.15)) return s;
+        const char16_t blank = pick(std::vector<char16_t>{u' ', u'\t', u'\n'});
+        s.insert(s.begin() + uniform(0, static_cast<std::int64_t>(s.size())), blank);
+        return s;
+    }
+
+    std::mt19937 m_rng;
+};
+
+// Inputs whose reference run stays short; costlier ones are drawn again.
+constexpr std::uint64_t kReferenceSteps = 200'000;
+
+TEST(Differential, SolveOnGeneratedBoxes) {
+    BoxGenerator generator(1216);
+    // How the reference ended, to see that the generator reaches every
+    // ending and both answer layouts.
+    std::map<std::string, int> endings;
+    expectAgreement(20000, [&] {
+        for (;;) {
+            auto [a, b, c] = generator.next();
+            if (!zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) continue;
+            const SolveResult result = zelmora::reference::solve(a, b, c);
+            std::string ending = outcomeName(result.outcome);
+            if (result.outcome == Outcome::Answer) {
+                ending += result.text.find(u"根号") == std::u16string::npos ? " (rational)"
+                                                                            : " (irrational)";
+            }
+            ++endings[ending];
+            return solve(a, b, c);
+        }
+    });
+    std::string summary;
+    for (const auto& [ending, count] : endings) {
+        summary += ending + ": " + std::to_string(count) + "  ";
+    }
+    std::cout << "[ endings ] " << summary << "\n";
+    EXPECT_EQ(endings.size(), 5u) << summary;
+}
+
+TEST(Differential, ReadingOnGeneratedPieces) {
+    BoxGenerator generator(99);
+    expectAgreement(20000, [&] {
+        auto boxes = generator.next();
+        const std::u16string& box = boxes[0];
+        // The text before the first "/" is a numerator piece as it stands.
+        return readPiece(box.substr(0, box.find(u'/')));
+    });
+}
+
+}  // namespace

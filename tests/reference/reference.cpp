@@ -1,0 +1,518 @@
+#include "reference.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "arith/conversions.h"
+#include "arith/solveerror.h"
+
+namespace zelmora::reference {
+
+namespace {
+
+constexpr std::u16string_view kSlash = u"/";
+constexpr std::u16string_view kTimes = u"倍";
+constexpr std::u16string_view kRoot = u"根号";
+constexpr std::u16string_view kTimesRoot = u"倍根号";
+constexpr std::u16string_view kMarker = u"sorry";
+constexpr std::u16string_view kLineBreak = u"\r\n";
+
+// The whole form of a real: toLong(viaText(x)), read once per value because
+// the round trip through the text is by far the dearest step of the searches.
+// Reading it lazily keeps every failure where the search first needs it.
+class WholeForm {
+public:
+    explicit WholeForm(double x) : m_value(x) {}
+    double value() const { return m_value; }
+    void set(double x) {
+        m_value = x;
+        m_whole.reset();
+    }
+    std::int32_t get() {
+        if (!m_whole) m_whole = toLong(viaText(m_value));
+        return *m_whole;
+    }
+
+private:
+    double m_value;
+    std::optional<std::int32_t> m_whole;
+};
+
+bool divides(double divisor, double x) { return wholeMod(x, divisor) == 0; }
+
+// The four shortcut forms of a fraction text, tested in this order.
+std::optional<std::u16string> shortcutFraction(double p, std::int32_t a) {
+    if (p == 0) return std::u16string();
+    if (a == 0) return std::u16string(u"0");
+    if (p == 1) return numberText(a);
+    if (a == 1) return u"1/" + numberText(p);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::u16string yuefen(double 分母, double 分子) {
+    double p = parseNumber(numberText(分母));
+    std::int32_t a = toLong(parseNumber(numberText(分子)));
+    if (auto text = shortcutFraction(p, a)) return *text;
+
+    bool boundFromP = true;
+    if (p > 0) {
+        boundFromP = true;
+    } else if (p < 0 && a < 0) {
+        p = -p;
+        a = negChecked(a);
+        boundFromP = true;
+    } else {
+        boundFromP = false;  // a negative denominator over a positive numerator
+    }
+
+    while (checkyuefen(viaText(p), viaText(a))) {
+        WholeForm wholeA(a);
+        WholeForm wholeP(p);
+        const std::int64_t bound = boundFromP ? wholeP.get() : wholeA.get();
+        for (std::int64_t i = 2; i <= bound; ++i) {
+            const double divisor = static_cast<double>(i);
+            if (divides(divisor, wholeA.get()) && divides(divisor, wholeP.get())) {
+                a = toLong(divide(a, divisor));
+                p = divide(p, divisor);
+                wholeA.set(a);
+                wholeP.set(p);
+            }
+        }
+    }
+
+    if (auto text = shortcutFraction(p, a)) return *text;
+    return numberText(a) + u"/" + numberText(p);
+}
+
+bool checkyuefen(double 分母, double 分子) {
+    double p = 分母;
+    double q = 分子;
+    std::int64_t bound = 0;
+    if (!(p < 0)) {
+        bound = toLong(viaText(p));
+    } else if (!(q < 0)) {
+        bound = toLong(viaText(q));
+    } else {
+        p = -p;
+        q = -q;
+        bound = toLong(viaText(p));
+    }
+    WholeForm wholeP(p);
+    WholeForm wholeQ(q);
+    bool answer = false;
+    // No early stop: the search always runs to its bound.
+    for (std::int64_t i = 2; i <= bound; ++i) {
+        const double divisor = static_cast<double>(i);
+        if (divides(divisor, wholeP.get()) && divides(divisor, wholeQ.get())) answer = true;
+    }
+    return answer;
+}
+
+std::u16string huajian(double dishu) {
+    std::int32_t n = toLong(dishu);
+    std::int32_t k = 1;
+    std::int32_t i = 2;
+    do {
+        if (divides(i, n) && divides(i, toLong(divide(n, i)))) {
+            n = toLong(divide(divide(n, i), i));
+            k = mulChecked(k, i);
+            i = 2;
+        } else {
+            i = addChecked(i, 1);
+        }
+    } while (i <= subChecked(n, 2));
+
+    if (n == 0) return u"0";
+    if (k == 1) {
+        const double root = squareRoot(n);
+        if (root == truncate(root)) return numberText(toLong(root));
+        return std::u16string(kRoot) + numberText(n);
+    }
+    if (n == 1) return numberText(k);
+    return numberText(k) + std::u16string(kTimesRoot) + numberText(n);
+}
+
+std::int16_t zuixiaogongbeishu(std::int32_t number1, std::int32_t number2, std::int32_t number3) {
+    // x is a 16-bit counter: stepping past 32767 is the search giving up.
+    for (std::int32_t x = 2;; ++x) {
+        if (x > 32767) throw SolveError("common multiple above 32767");
+        if (wholeMod(x, number1) == 0 && wholeMod(x, number2) == 0 && wholeMod(x, number3) == 0) {
+            return toShort(x);
+        }
+    }
+}
+
+std::int32_t zuidagongyueshu(std::int32_t number1, std::int32_t number2, std::int32_t xianzhi) {
+    std::int32_t v = number1 > number2 ? number1 : number2;
+    while (v > 1) {
+        if (divides(v, number1) && divides(v, number2) && v < xianzhi) return v;
+        v = subChecked(v, 1);
+    }
+    return 1;
+}
+
+std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::int32_t aDen,
+                                                       std::int32_t bNum, std::int32_t bDen,
+                                                       std::u16string_view rootText) {
+    const std::u16string root(rootText);
+    const double B = viaText(-divide(bNum, bDen));
+    const double quotient = divide(aNum, aDen);
+    const double A = viaText(quotient + quotient);
+
+    const std::u16string P0 = numberText(B);
+    const std::u16string Q0 = numberText(A);
+    std::u16string x1 = u"sorry(" + P0 + u"+" + root + u") /" + Q0;
+    std::u16string x2 = u"sorry(" + P0 + u"-" + root + u") /" + Q0;
+
+    const bool hasCoefficient = checkTxt(rootText, kTimes);
+    const double k = hasCoefficient ? parseNumber(splitAt(rootText, kTimes, 0)) : 1.0;
+    const std::int32_t xianzhi = toLong(A + 1);
+    const std::int32_t number2 = toLong(k);
+    const std::int32_t number1 = toLong(B);
+    const std::int32_t g = zuidagongyueshu(number1, number2, xianzhi);
+
+    // The radicand follows "根号" in both forms of rootText.
+    auto radicand = [&] { return splitAt(rootText, kRoot, 1); };
+
+    if (wholeMod(g, A) == 0) {
+        const std::u16string P = numberText(divide(B, g));
+        const std::u16string m = radicand();
+        if (divide(k, g) != 1) {
+            const std::u16string K = numberText(divide(k, g));
+            x1 = u"sorry" + P + u"+" + K + std::u16string(kTimesRoot) + m;
+            x2 = u"sorry" + P + u"-" + K + std::u16string(kTimesRoot) + m;
+        } else {
+            x1 = u"sorry" + P + u"+" + std::u16string(kRoot) + m;
+            x2 = u"sorry" + P + u"-" + std::u16string(kRoot) + m;
+        }
+    } else if (wholeMod(A, g) == 0 && hasCoefficient) {
+        const std::u16string P = numberText(divide(B, g));
+        const std::u16string Q = numberText(divide(A, g));
+        const std::u16string m = radicand();
+        if (divide(k, g) != 1) {
+            const std::u16string K = numberText(divide(k, g));
+            x1 = u"sorry(" + P + u"+" + K + std::u16string(kTimesRoot) + m + u") /" + Q;
+            x2 = u"sorry(" + P + u"-" + K + std::u16string(kTimesRoot) + m + u") /" + Q;
+        } else {
+            x1 = u"sorry(" + P + u"+根号" + m + u") /" + Q;
+            x2 = u"sorry(" + P + u"-根号" + m + u") /" + Q;
+        }
+    }
+    return {x1, x2};
+}
+
+bool checkTxt(std::u16string_view yourText, std::u16string_view standText) {
+    if (standText.empty()) return false;
+    static constexpr std::u16string_view kSentinel =
+        u"\uE000<<checkTxt: standText stood here>>\uE000";
+    std::u16string copy;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t hit = yourText.find(standText, from);
+        if (hit == std::u16string_view::npos) break;
+        copy.append(yourText.substr(from, hit - from));
+        copy.append(kSentinel);
+        from = hit + standText.size();
+    }
+    copy.append(yourText.substr(from));
+    return copy != yourText;
+}
+
+std::int32_t readWholePiece(std::u16string_view piece) {
+    std::u16string text;
+    for (char16_t ch : piece) {
+        if (ch != u' ' && ch != u'\t' && ch != u'\n') text.push_back(ch);
+    }
+    auto isDigit = [](char16_t ch) { return ch >= u'0' && ch <= u'9'; };
+
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) {
+        negative = text[pos] == u'-';
+        ++pos;
+    }
+    std::string digits;  // every mantissa digit, leading zeros included
+    std::int64_t digitsBeforePoint = -1;
+    for (; pos < text.size(); ++pos) {
+        if (isDigit(text[pos])) {
+            digits.push_back(static_cast<char>(text[pos]));
+        } else if (text[pos] == u'.' && digitsBeforePoint < 0) {
+            digitsBeforePoint = static_cast<std::int64_t>(digits.size());
+        } else {
+            break;
+        }
+    }
+    if (digits.empty()) throw SolveError("no number in a coefficient");
+    if (digitsBeforePoint < 0) digitsBeforePoint = static_cast<std::int64_t>(digits.size());
+
+    // An exponent counts only when digits follow its letter and sign; its
+    // size is clamped far beyond anything that could still fit 32 bits.
+    std::int64_t exponent = 0;
+    if (pos < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
+        std::size_t at = pos + 1;
+        bool exponentNegative = false;
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
+            exponentNegative = text[at] == u'-';
+            ++at;
+        }
+        for (; at < text.size() && isDigit(text[at]); ++at) {
+            exponent = std::min<std::int64_t>(exponent * 10 + (text[at] - u'0'), 1'000'000'000);
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    // The value is 0.<digits> × 10^pointPos: whole exactly when no non-zero
+    // digit stands at or after pointPos.
+    const std::int64_t pointPos = digitsBeforePoint + exponent;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    const std::size_t last = digits.find_last_not_of('0');
+    if (static_cast<std::int64_t>(last) >= pointPos) {
+        throw SolveError("a coefficient that is not whole");
+    }
+    if (pointPos - static_cast<std::int64_t>(first) > 10) {
+        throw SolveError("a coefficient beyond 32 bits");
+    }
+    std::int64_t magnitude = 0;
+    for (std::int64_t at = static_cast<std::int64_t>(first); at < pointPos; ++at) {
+        const int digit = at < static_cast<std::int64_t>(digits.size()) ? digits[at] - '0' : 0;
+        magnitude = magnitude * 10 + digit;
+    }
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value < INT32_MIN || value > INT32_MAX) throw SolveError("a coefficient beyond 32 bits");
+    return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+struct Coefficient {
+    std::int32_t num = 0;
+    std::int32_t den = 1;
+};
+
+// Numerator first, then denominator. A second "/" would leave a piece unread,
+// and so would answer for a number the user did not type: it fails.
+Coefficient readBox(std::u16string_view box) {
+    if (!checkTxt(box, kSlash)) return {readWholePiece(box), 1};
+    if (std::count(box.begin(), box.end(), u'/') > 1) {
+        throw SolveError("more than one fraction bar");
+    }
+    const std::int32_t num = readWholePiece(splitAt(box, kSlash, 0));
+    const std::int32_t den = readWholePiece(splitAt(box, kSlash, 1));
+    return {num, den};
+}
+
+std::u16string join(std::initializer_list<std::u16string_view> pieces) {
+    std::u16string text;
+    for (std::u16string_view piece : pieces) text.append(piece);
+    return text;
+}
+
+}  // namespace
+
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+    if (a.empty() || b.empty() || c.empty()) {
+        return {Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
+    }
+    try {
+        Coefficient ca = readBox(a);
+        Coefficient cb = readBox(b);
+        Coefficient cc = readBox(c);
+
+        if (checkTxt(a, kSlash) || checkTxt(b, kSlash) || checkTxt(c, kSlash)) {
+            const double d = zuixiaogongbeishu(ca.den, cb.den, cc.den);
+            ca.num = toLong(divide(d, ca.den) * ca.num);
+            cb.num = toLong(divide(d, cb.den) * cb.num);
+            cc.num = toLong(divide(d, cc.den) * cc.num);
+            ca.den = cb.den = cc.den = 1;
+        }
+
+        const std::int32_t discNum = subChecked(
+            mulChecked(mulChecked(mulChecked(ca.den, cb.num), cb.num), cc.den),
+            mulChecked(mulChecked(mulChecked(mulChecked(ca.num, 4), cc.num), cb.den), cb.den));
+        const std::int32_t discDen =
+            mulChecked(mulChecked(mulChecked(ca.den, cb.den), cb.den), cc.den);
+
+        if (divide(discNum, discDen) < 0) {
+            return {Outcome::NoRealRoots, std::u16string(texts::kNoRealRoots)};
+        }
+
+        const std::u16string rootText = huajian(divide(discNum, discDen));
+        const std::u16string discText = yuefen(discDen, discNum);
+
+        std::u16string x1Text;
+        std::u16string x2Text;
+        if (isNumberText(rootText)) {
+            const double r = parseNumber(rootText);
+            const double minusB = divide(cb.num, cb.den) * -1.0;
+            const double twoA = divide(ca.num, ca.den) + divide(ca.num, ca.den);
+            auto rootFor = [&](double s) {
+                const double q = divide(minusB + s * r, twoA);
+                if (q == truncate(q)) return numberText(q);
+                return yuefen(twoA, minusB + s * r);
+            };
+            x1Text = rootFor(1);
+            x2Text = rootFor(-1);
+        } else {
+            std::tie(x1Text, x2Text) = radicalRoots(ca.num, ca.den, cb.num, cb.den, rootText);
+        }
+
+        std::u16string answer;
+        if (leftChars(x1Text, 5) == kMarker) {
+            const auto shown = [](const std::u16string& root) {
+                return root.substr(std::min<std::size_t>(5, root.size()));
+            };
+            answer = join({u"此方程结果为无理数，结果用根号表示，程序已经完成计算", kLineBreak,
+                           u"下面是计算结果：", kLineBreak, u"X1 = ", shown(x1Text), kLineBreak,
+                           u"X2 = ", shown(x2Text), kLineBreak, u"---------", kLineBreak,
+                           u"b的平方减4ac = ", discText});
+        } else {
+            answer = join({u"计算完成，计算结果如下：", kLineBreak, u"X1 = ", x1Text, kLineBreak,
+                           u"X2 = ", x2Text, kLineBreak, u"----------", kLineBreak,
+                           u"b的平方减4ac = ", discText});
+        }
+        return {Outcome::Answer, std::move(answer)};
+    } catch (const SolveError&) {
+        return {Outcome::Error, std::u16string(texts::kFailure)};
+    }
+}
+
+namespace {
+
+constexpr std::int64_t kInt32Min = INT32_MIN;
+constexpr std::int64_t kInt32Max = INT32_MAX;
+bool fits32(std::int64_t v) { return v >= kInt32Min && v <= kInt32Max; }
+
+std::uint64_t magnitude(std::int64_t v) { return static_cast<std::uint64_t>(v < 0 ? -v : v); }
+
+std::uint64_t log2Floor(std::uint64_t v) {
+    std::uint64_t bits = 0;
+    while (v > 1) {
+        v >>= 1;
+        ++bits;
+    }
+    return bits;
+}
+
+// Steps of yuefen(den, num) for whole arguments: at most one pass per prime
+// factor of their common divisor plus the last, each pass a checkyuefen
+// search and a reduction search up to the bound.
+std::uint64_t yuefenSteps(std::int64_t den, std::int64_t num) {
+    if (den == 0 || num == 0 || den == 1 || num == 1) return 0;
+    const std::uint64_t bound = (den > 0 || num < 0) ? magnitude(den) : magnitude(num);
+    std::uint64_t x = magnitude(den);
+    std::uint64_t y = magnitude(num);
+    while (y != 0) {
+        const std::uint64_t t = x % y;
+        x = y;
+        y = t;
+    }
+    return (log2Floor(x) + 2) * 2 * bound;
+}
+
+}  // namespace
+
+bool finishesWithin(std::u16string_view a, std::u16string_view b, std::u16string_view c,
+                    std::uint64_t steps) {
+    if (a.empty() || b.empty() || c.empty()) return true;
+    Coefficient ca;
+    Coefficient cb;
+    Coefficient cc;
+    try {
+        ca = readBox(a);
+        cb = readBox(b);
+        cc = readBox(c);
+    } catch (const SolveError&) {
+        return true;  // reading fails before any search
+    }
+    std::uint64_t cost = 0;
+    std::int64_t an = ca.num;
+    std::int64_t bn = cb.num;
+    std::int64_t cn = cc.num;
+
+    if (checkTxt(a, kSlash) || checkTxt(b, kSlash) || checkTxt(c, kSlash)) {
+        // zuixiaogongbeishu counts from 2 to the common multiple, and gives up
+        // at 32767; a zero denominator fails within that count.
+        std::uint64_t multiple = 1;
+        bool zero = false;
+        for (std::int64_t den : {ca.den, cb.den, cc.den}) {
+            if (den == 0) {
+                zero = true;
+                continue;
+            }
+            std::uint64_t x = multiple;
+            std::uint64_t y = magnitude(den);
+            while (y != 0) {
+                const std::uint64_t t = x % y;
+                x = y;
+                y = t;
+            }
+            multiple = std::min<std::uint64_t>(multiple / x * magnitude(den), 32768);
+        }
+        if (zero || multiple > 32767) return 32767 <= steps;
+        const std::int64_t d = std::max<std::uint64_t>(multiple, 2);
+        cost += static_cast<std::uint64_t>(d);
+        an = d / ca.den * an;
+        bn = d / cb.den * bn;
+        cn = d / cc.den * cn;
+        if (!fits32(an) || !fits32(bn) || !fits32(cn)) return cost <= steps;
+    }
+
+    // The discriminant's overflow tests end the command before any search.
+    const std::int64_t bb = bn * bn;
+    const std::int64_t fourA = an * 4;
+    if (!fits32(bb) || !fits32(fourA) || !fits32(fourA * cn) || !fits32(bb - fourA * cn)) {
+        return cost <= steps;
+    }
+    const std::int64_t disc = bb - fourA * cn;
+    if (disc < 0) return cost <= steps;
+    if (cost > steps) return false;
+
+    // huajian: each square factor p² found costs a count from 2 to p, and the
+    // last count runs to the square-free part m. Factors above the remaining
+    // budget would cost more than it anyway.
+    const std::uint64_t limit = steps - cost;
+    std::int64_t rest = disc;
+    std::int64_t k = 1;
+    std::int64_t m = 1;
+    std::int64_t p = 2;
+    for (; p * p <= rest && static_cast<std::uint64_t>(p) <= limit; ++p) {
+        int exponent = 0;
+        while (rest % p == 0) {
+            rest /= p;
+            ++exponent;
+        }
+        for (int e = 0; e + 1 < exponent; e += 2) {
+            k *= p;
+            cost += static_cast<std::uint64_t>(p);
+        }
+        if (exponent % 2 == 1) m *= p;
+    }
+    if (rest > 1) {
+        if (p * p <= rest) return false;  // a factor above the budget remains
+        m *= rest;
+    }
+    cost += static_cast<std::uint64_t>(m);
+    if (cost > steps) return false;
+
+    if (disc == 0 || m == 1) {
+        if (an == 0) return true;  // the division by 2a fails at once
+        const std::int64_t r = disc == 0 ? 0 : k;
+        for (std::int64_t s : {1, -1}) {
+            const std::int64_t num = -bn + s * r;
+            if (num % (2 * an) != 0) cost += yuefenSteps(2 * an, num);
+        }
+    } else {
+        // zuidagongyueshu counts down from the larger of −b and k.
+        cost += static_cast<std::uint64_t>(std::max<std::int64_t>({-bn, k, 0}));
+    }
+    return cost <= steps;
+}
+
+}  // namespace zelmora::reference

@@ -50,6 +50,7 @@ constexpr int kSlideTickMs = 15;
 constexpr int kTimer1Ms = 100;
 constexpr int kTimer3Ms = 10;
 constexpr int kSystemMovePollMs = 20;
+constexpr int kSettleMs = 100;
 
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
@@ -115,6 +116,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     connect(&m_slideClock, &QTimer::timeout, this, &Form1::slideTick);
     m_systemMovePoll.setInterval(kSystemMovePollMs);
     connect(&m_systemMovePoll, &QTimer::timeout, this, &Form1::pollSystemMove);
+    m_settle.setInterval(kSettleMs);
+    m_settle.setSingleShot(true);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        m_move = Move::None;
+        snapToEdges();
+    });
 
     // The Load handler: icon, slide step, shape.
     setWindowIcon(artwork::programIcon());  // SetWindowIcon
@@ -403,6 +410,7 @@ void Form1::showAbout() {
 }
 
 void Form1::dragAndSnap(Qt::MouseButton button, QPointF globalPress) {
+    m_settle.stop();
     if (button == Qt::LeftButton) {
         // The system's own move where the platform has one; the snap follows
         // when the button is let go.
@@ -432,10 +440,17 @@ void Form1::snapToEdges() {
     move(snapToScreen(window, current->geometry()));
 }
 
+// The window manager may report the window's new place only after the
+// button is up, so the snap waits until the place has stopped changing.
 void Form1::endSystemMove() {
     m_systemMovePoll.stop();
-    m_move = Move::None;
-    snapToEdges();
+    m_move = Move::Settling;
+    m_settle.start();
+}
+
+void Form1::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_move == Move::Settling) m_settle.start();
 }
 
 void Form1::pollSystemMove() {

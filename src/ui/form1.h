@@ -93,6 +93,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -130,10 +131,11 @@ private:
     // still coming in then shows its own answer at once.
     QTimer m_slideClock;
 
-    enum class Move { None, FollowPointer, System };
+    enum class Move { None, FollowPointer, System, Settling };
     Move m_move = Move::None;
     QPointF m_dragOffset;
     QTimer m_systemMovePoll;
+    QTimer m_settle;
     bool m_windowFilterInstalled = false;
 
     QPixmap m_background;

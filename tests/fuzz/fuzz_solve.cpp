@@ -1,0 +1,363 @@
+// libFuzzer target: arbitrary input for the three coefficient boxes of
+// zelmora::solve, checked for what every Compute must give, and against the
+// step-by-step reference wherever that finishes quickly.
+//
+// Input format, so that seeds stay readable and every code unit is reachable:
+// the bytes are UTF-8 (a byte that is not part of a valid sequence becomes
+// the lone surrogate U+DC00 + byte), or, when the first byte is 0xFF, the
+// rest is UTF-16LE code units. The decoded text is cut at its first two
+// U+0000 into the boxes a, b and c, or into thirds when it holds fewer.
+
+#include <cinttypes>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reference.h"
+#include "solver/solve.h"
+
+namespace {
+
+using zelmora::Outcome;
+using zelmora::SolveResult;
+
+// The reference may take this many loop steps per input; beyond it only the
+// fast result's own checks run, to keep the throughput high.
+constexpr std::uint64_t kReferenceSteps = 20'000;
+
+// What the inputs reached, printed when the run ends, to show how much of the
+// run was also checked against the reference.
+struct Tally {
+    std::uint64_t inputs = 0;
+    std::uint64_t byOutcome[4] = {};
+    std::uint64_t compared = 0;
+    ~Tally() {
+        if (inputs == 0) return;
+        std::fprintf(stderr,
+                     "fuzz_solve: %" PRIu64 " inputs: %" PRIu64 " answers, %" PRIu64
+                     " empty boxes, %" PRIu64 " without real roots, %" PRIu64 " failures; %" PRIu64
+                     " also run by the reference\n",
+                     inputs, byOutcome[0], byOutcome[1], byOutcome[2], byOutcome[3], compared);
+    }
+};
+Tally tally;
+
+std::u16string decodeUtf16(const std::uint8_t* data, std::size_t size) {
+    std::u16string out;
+    for (std::size_t i = 0; i + 1 < size; i += 2) {
+        out.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    }
+    return out;
+}
+
+std::u16string decodeUtf8(const std::uint8_t* data, std::size_t size) {
+    std::u16string out;
+    std::size_t i = 0;
+    while (i < size) {
+        const std::uint8_t lead = data[i];
+        std::size_t length = 0;
+        char32_t cp = 0;
+        char32_t least = 0;
+        if (lead < 0x80) {
+            length = 1;
+            cp = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            cp = lead & 0x1F;
+            least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            cp = lead & 0x0F;
+            least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            cp = lead & 0x07;
+            least = 0x10000;
+        }
+        bool valid = length > 0 && i + length <= size;
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            if ((data[i + k] & 0xC0) != 0x80) valid = false;
+            cp = (cp << 6) | (data[i + k] & 0x3F);
+        }
+        valid = valid && cp >= least && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        if (!valid) {
+            out.push_back(static_cast<char16_t>(0xDC00 + lead));
+            ++i;
+            continue;
+        }
+        if (cp >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+        i += length;
+    }
+    return out;
+}
+
+std::string printable(std::u16string_view text) {
+    std::string out;
+    for (char16_t ch : text) {
+        if (ch >= 0x20 && ch < 0x7F) {
+            out.push_back(static_cast<char>(ch));
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(ch));
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+[[noreturn]] void fail(const char* what, std::u16string_view a, std::u16string_view b,
+                       std::u16string_view c, const SolveResult& result) {
+    std::fprintf(stderr,
+                 "fuzz_solve: %s\n  a = \"%s\"\n  b = \"%s\"\n  c = \"%s\"\n  outcome %d, text "
+                 "\"%s\"\n",
+                 what, printable(a).c_str(), printable(b).c_str(), printable(c).c_str(),
+                 static_cast<int>(result.outcome), printable(result.text).c_str());
+    std::abort();
+}
+
+std::vector<std::u16string_view> lines(std::u16string_view text) {
+    std::vector<std::u16string_view> out;
+    for (;;) {
+        const std::size_t at = text.find(u"\r\n");
+        out.push_back(text.substr(0, at));
+        if (at == std::u16string_view::npos) return out;
+        text.remove_prefix(at + 2);
+    }
+}
+
+bool startsWith(std::u16string_view text, std::u16string_view head) {
+    return text.substr(0, head.size()) == head;
+}
+
+bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
+
+// Reads a whole number at `at`: "0" or digits without a leading zero, after
+// an optional "-" when `sign` allows it. Moves `at` past it.
+bool readInteger(std::u16string_view text, std::size_t& at, bool sign, std::int64_t& value) {
+    bool negative = false;
+    if (sign && at < text.size() && text[at] == u'-') {
+        negative = true;
+        ++at;
+    }
+    const std::size_t first = at;
+    value = 0;
+    while (at < text.size() && isDigit(text[at]) && at - first < 12) {
+        value = value * 10 + (text[at] - u'0');
+        ++at;
+    }
+    if (at == first || (text[first] == u'0' && at - first > 1)) return false;
+    if (at < text.size() && isDigit(text[at])) return false;  // too long for any result
+    if (negative) {
+        if (value == 0) return false;  // no "-0"
+        value = -value;
+    }
+    return true;
+}
+
+bool wholeText(std::u16string_view text, bool sign, std::int64_t& value) {
+    std::size_t at = 0;
+    return readInteger(text, at, sign, value) && at == text.size();
+}
+
+std::int64_t isqrt(std::int64_t n) {
+    std::int64_t r = 0;
+    while ((r + 1) * (r + 1) <= n) {
+        // Doubling first keeps this logarithmic for the 32-bit values here.
+        std::int64_t step = 1;
+        while ((r + 2 * step) * (r + 2 * step) <= n) step *= 2;
+        r += step;
+    }
+    return r;
+}
+
+std::int64_t gcd(std::int64_t x, std::int64_t y) {
+    x = x < 0 ? -x : x;
+    y = y < 0 ? -y : y;
+    while (y != 0) {
+        const std::int64_t t = x % y;
+        x = y;
+        y = t;
+    }
+    return x;
+}
+
+// A rational root: a whole number, or a reduced fraction that is not whole,
+// its sign on the numerator or, over a positive numerator, on the denominator.
+bool rationalRoot(std::u16string_view text) {
+    std::int64_t value = 0;
+    if (wholeText(text, true, value)) return true;
+    std::size_t at = 0;
+    std::int64_t num = 0;
+    std::int64_t den = 0;
+    if (!readInteger(text, at, true, num) || at >= text.size() || text[at] != u'/') return false;
+    ++at;
+    if (!readInteger(text, at, true, den) || at != text.size()) return false;
+    if (num < 0 && den < 0) return false;
+    return den != 1 && den != -1 && num != 0 && gcd(num, den) == 1;
+}
+
+// A radical root: "P±根号m", "P±K倍根号m", or either in "(…) /Q". Gives the
+// sign character and the radicand.
+bool radicalRoot(std::u16string_view text, char16_t& sign, std::int64_t& radicand) {
+    std::u16string_view body = text;
+    if (startsWith(text, u"(")) {
+        const std::size_t close = text.rfind(u") /");
+        if (close == std::u16string_view::npos) return false;
+        std::int64_t q = 0;
+        if (!wholeText(text.substr(close + 3), true, q) || q == 1 || q == -1) return false;
+        body = text.substr(1, close - 1);
+    }
+    std::size_t at = 0;
+    std::int64_t p = 0;
+    if (!readInteger(body, at, true, p) || at >= body.size()) return false;
+    sign = body[at++];
+    if (sign != u'+' && sign != u'-') return false;
+    std::u16string_view radical = body.substr(at);
+    if (!startsWith(radical, u"根号")) {
+        std::size_t k = 0;
+        std::int64_t coefficient = 0;
+        if (!readInteger(radical, k, false, coefficient) || coefficient < 2) return false;
+        radical.remove_prefix(k);
+        if (!startsWith(radical, u"倍")) return false;
+        radical.remove_prefix(1);
+        if (!startsWith(radical, u"根号")) return false;
+    }
+    radical.remove_prefix(2);
+    return wholeText(radical, false, radicand) && radicand >= 2;
+}
+
+// The answer is one of the two layouts, line by line.
+const char* layoutFault(std::u16string_view text) {
+    const std::vector<std::u16string_view> l = lines(text);
+    for (std::u16string_view line : l) {
+        if (line.find(u'\r') != std::u16string_view::npos ||
+            line.find(u'\n') != std::u16string_view::npos) {
+            return "a line break that is not CR LF";
+        }
+    }
+    std::int64_t disc = 0;
+    const std::u16string_view discHead = u"b的平方减4ac = ";
+    if (!startsWith(l.back(), discHead) ||
+        !wholeText(l.back().substr(discHead.size()), false, disc)) {
+        return "the last line is not the discriminant";
+    }
+    const bool square = isqrt(disc) * isqrt(disc) == disc;
+    if (l.size() == 5) {
+        if (l[0] != u"计算完成，计算结果如下：" || !startsWith(l[1], u"X1 = ") ||
+            !startsWith(l[2], u"X2 = ") || l[3] != u"----------") {
+            return "rational layout broken";
+        }
+        if (!rationalRoot(l[1].substr(5)) || !rationalRoot(l[2].substr(5))) {
+            return "a rational root that is not a reduced fraction";
+        }
+        if (!square) return "rational roots of a discriminant that is not a square";
+        return nullptr;
+    }
+    if (l.size() == 6) {
+        if (l[0] != u"此方程结果为无理数，结果用根号表示，程序已经完成计算" ||
+            l[1] != u"下面是计算结果：" || !startsWith(l[2], u"X1 = ") ||
+            !startsWith(l[3], u"X2 = ") || l[4] != u"---------") {
+            return "irrational layout broken";
+        }
+        std::u16string_view x1 = l[2].substr(5);
+        std::u16string_view x2 = l[3].substr(5);
+        char16_t sign1 = 0;
+        char16_t sign2 = 0;
+        std::int64_t m1 = 0;
+        std::int64_t m2 = 0;
+        if (!radicalRoot(x1, sign1, m1) || !radicalRoot(x2, sign2, m2)) {
+            return "a radical root out of form";
+        }
+        if (sign1 != u'+' || sign2 != u'-' || x1.size() != x2.size()) {
+            return "X1 and X2 differ other than in the sign before the radical";
+        }
+        for (std::size_t i = 0; i < x1.size(); ++i) {
+            if (x1[i] != x2[i] && !(x1[i] == u'+' && x2[i] == u'-')) {
+                return "X1 and X2 differ other than in the sign before the radical";
+            }
+        }
+        if (square || m1 > disc || disc % m1 != 0)
+            return "a radicand that does not fit the discriminant";
+        const std::int64_t rest = disc / m1;
+        if (isqrt(rest) * isqrt(rest) != rest) return "a radicand that is not the square-free part";
+        return nullptr;
+    }
+    return "neither layout";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::u16string input =
+        size > 0 && data[0] == 0xFF ? decodeUtf16(data + 1, size - 1) : decodeUtf8(data, size);
+    std::u16string_view boxes[3];
+    const std::size_t first = input.find(u'\0');
+    const std::size_t second = first == std::u16string::npos ? first : input.find(u'\0', first + 1);
+    if (second != std::u16string::npos) {
+        const std::u16string_view text = input;
+        boxes[0] = text.substr(0, first);
+        boxes[1] = text.substr(first + 1, second - first - 1);
+        boxes[2] = text.substr(second + 1);
+    } else {
+        // Without two separators the text is cut into thirds, so that such
+        // inputs still reach past the empty-box test.
+        const std::u16string_view text = input;
+        const std::size_t third = text.size() / 3;
+        boxes[0] = text.substr(0, third);
+        boxes[1] = text.substr(third, third);
+        boxes[2] = text.substr(2 * third);
+    }
+    const std::u16string_view a = boxes[0];
+    const std::u16string_view b = boxes[1];
+    const std::u16string_view c = boxes[2];
+
+    const SolveResult result = zelmora::solve(a, b, c);
+    ++tally.inputs;
+    const auto index = static_cast<std::size_t>(result.outcome);
+    if (index < 4) ++tally.byOutcome[index];
+    const bool anyEmpty = a.empty() || b.empty() || c.empty();
+    switch (result.outcome) {
+        case Outcome::EmptyBox:
+            if (!anyEmpty) fail("empty-box message with no empty box", a, b, c, result);
+            if (result.text != zelmora::texts::kEmptyBox)
+                fail("wrong empty-box text", a, b, c, result);
+            break;
+        case Outcome::NoRealRoots:
+            if (result.text != zelmora::texts::kNoRealRoots) {
+                fail("wrong no-real-roots text", a, b, c, result);
+            }
+            break;
+        case Outcome::Error:
+            if (result.text != zelmora::texts::kFailure)
+                fail("wrong failure text", a, b, c, result);
+            break;
+        case Outcome::Answer:
+            if (const char* fault = layoutFault(result.text)) fail(fault, a, b, c, result);
+            break;
+        default:
+            fail("an outcome that is none of the four", a, b, c, result);
+    }
+    if (anyEmpty && result.outcome != Outcome::EmptyBox) {
+        fail("an empty box that did not win", a, b, c, result);
+    }
+
+    if (zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) {
+        ++tally.compared;
+        const SolveResult expected = zelmora::reference::solve(a, b, c);
+        if (expected.outcome != result.outcome || expected.text != result.text) {
+            std::fprintf(stderr, "reference: outcome %d, text \"%s\"\n",
+                         static_cast<int>(expected.outcome), printable(expected.text).c_str());
+            fail("the fast solver and the reference disagree", a, b, c, result);
+        }
+    }
+    return 0;
+}

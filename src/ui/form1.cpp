@@ -24,6 +24,7 @@
 #include "twips.h"
 
 #if defined(Q_OS_WIN)
+#define NOMINMAX
 #include <windows.h>
 #elif defined(ZELMORA_HAVE_XCB)
 #include <xcb/xcb.h>
@@ -299,6 +300,7 @@ void Form1::message(const QString& text, bool informationIcon) {
     box.setText(displayText(text));
     box.setIcon(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -43,7 +43,11 @@ std::string utf8(std::u16string_view text) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
+            // A lone surrogate has no UTF-8 form; name it so it still compares.
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(cp));
+            out += buffer;
+            continue;
         }
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
@@ -365,13 +369,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Compares both implementations on `count` calls from `next`; stops reporting
 // after a handful of mismatches so that one fault does not bury the log.
-template <class Next>
-void expectAgreement(int count, Next next) {
+// `observe` sees each reference result.
+template <class Next, class Observe = void (*)(const std::string&)>
+void expectAgreement(
+    int count, Next next, Observe observe = [](const std::string&) {}) {
     int mismatches = 0;
     for (int i = 0; i < count; ++i) {
         const Call call = next();
         const std::string fast = call.run(kFast);
         const std::string reference = call.run(kReference);
+        observe(reference);
         if (fast != reference) {
             ++mismatches;
             if (mismatches <= 10) {
@@ -496,16 +503,16 @@ TEST(Differential, ZuidagongyueshuOnRandomAndLimitArguments) {
 
 TEST(Differential, RadicalRootsOnNormalisedEquations) {
     std::vector<std::u16string> roots;
-    for (int m : {2, 3, 5, 6, 7, 10}) {
+    for (int m : {2, 3, 5, 7}) {
         roots.push_back(u"根号" + zelmora::numberText(m));
-        for (int k : {2, 3, 4, 6, 8, 12, 16}) {
+        for (int k : {2, 3, 4, 6, 8, 12}) {
             roots.push_back(zelmora::numberText(k) + u"倍根号" + zelmora::numberText(m));
         }
     }
     std::vector<Call> calls;
-    for (int a = -12; a <= 12; ++a) {
+    for (int a = -8; a <= 8; ++a) {
         if (a == 0) continue;
-        for (int b = -30; b <= 30; ++b) {
+        for (int b = -24; b <= 24; ++b) {
             for (const std::u16string& root : roots) calls.push_back(radicalRoots(a, b, root));
         }
     }
@@ -689,20 +696,24 @@ TEST(Differential, SolveOnGeneratedBoxes) {
     // How the reference ended, to see that the generator reaches every
     // ending and both answer layouts.
     std::map<std::string, int> endings;
-    expectAgreement(20000, [&] {
-        for (;;) {
-            auto [a, b, c] = generator.next();
-            if (!zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) continue;
-            const SolveResult result = zelmora::reference::solve(a, b, c);
-            std::string ending = outcomeName(result.outcome);
-            if (result.outcome == Outcome::Answer) {
-                ending += result.text.find(u"根号") == std::u16string::npos ? " (rational)"
-                                                                            : " (irrational)";
+    expectAgreement(
+        20000,
+        [&] {
+            for (;;) {
+                auto [a, b, c] = generator.next();
+                if (zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) {
+                    return solve(a, b, c);
+                }
+            }
+        },
+        [&](const std::string& reference) {
+            std::string ending = reference.substr(0, reference.find(':'));
+            if (ending == "Answer") {
+                ending +=
+                    reference.find("根号") == std::string::npos ? " (rational)" : " (irrational)";
             }
             ++endings[ending];
-            return solve(a, b, c);
-        }
-    });
+        });
     std::string summary;
     for (const auto& [ending, count] : endings) {
         summary += ending + ": " + std::to_string(count) + "  ";

@@ -1,11 +1,20 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zelmora"));
+
+    // Qt's own texts (the text boxes' context menu) in Chinese like the rest
+    // of the program, wherever Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     zelmora::Form1 form;
     QObject::connect(&form, &zelmora::Form1::exitRequested, &app, &QApplication::quit);

@@ -190,14 +190,14 @@ std::int64_t gcd(std::int64_t x, std::int64_t y) {
     return x;
 }
 
+using Wide = __int128;
+
 // A rational root: a whole number, or a reduced fraction that is not whole,
 // its sign on the numerator or, over a positive numerator, on the denominator.
-bool rationalRoot(std::u16string_view text) {
-    std::int64_t value = 0;
-    if (wholeText(text, true, value)) return true;
+bool rationalRoot(std::u16string_view text, std::int64_t& num, std::int64_t& den) {
+    den = 1;
+    if (wholeText(text, true, num)) return true;
     std::size_t at = 0;
-    std::int64_t num = 0;
-    std::int64_t den = 0;
     if (!readInteger(text, at, true, num) || at >= text.size() || text[at] != u'/') return false;
     ++at;
     if (!readInteger(text, at, true, den) || at != text.size()) return false;
@@ -205,38 +205,47 @@ bool rationalRoot(std::u16string_view text) {
     return den != 1 && den != -1 && num != 0 && gcd(num, den) == 1;
 }
 
-// A radical root: "P±根号m", "P±K倍根号m", or either in "(…) /Q". Gives the
-// sign character and the radicand.
-bool radicalRoot(std::u16string_view text, char16_t& sign, std::int64_t& radicand) {
+// A radical root (P ± K·√m) / Q: "P±根号m", "P±K倍根号m", or either in
+// "(…) /Q". K is 1 for a bare root and Q is 1 without a denominator.
+struct Radical {
+    std::int64_t p = 0;
+    char16_t sign = 0;
+    std::int64_t k = 1;
+    std::int64_t m = 0;
+    std::int64_t q = 1;
+};
+
+bool radicalRoot(std::u16string_view text, Radical& r) {
     std::u16string_view body = text;
     if (startsWith(text, u"(")) {
         const std::size_t close = text.rfind(u") /");
         if (close == std::u16string_view::npos) return false;
-        std::int64_t q = 0;
-        if (!wholeText(text.substr(close + 3), true, q) || q == 1 || q == -1) return false;
+        if (!wholeText(text.substr(close + 3), true, r.q) || r.q == 1 || r.q == -1) return false;
         body = text.substr(1, close - 1);
     }
     std::size_t at = 0;
-    std::int64_t p = 0;
-    if (!readInteger(body, at, true, p) || at >= body.size()) return false;
-    sign = body[at++];
-    if (sign != u'+' && sign != u'-') return false;
+    if (!readInteger(body, at, true, r.p) || at >= body.size()) return false;
+    r.sign = body[at++];
+    if (r.sign != u'+' && r.sign != u'-') return false;
     std::u16string_view radical = body.substr(at);
     if (!startsWith(radical, u"根号")) {
         std::size_t k = 0;
-        std::int64_t coefficient = 0;
-        if (!readInteger(radical, k, false, coefficient) || coefficient < 2) return false;
+        if (!readInteger(radical, k, false, r.k) || r.k < 2) return false;
         radical.remove_prefix(k);
         if (!startsWith(radical, u"倍")) return false;
         radical.remove_prefix(1);
         if (!startsWith(radical, u"根号")) return false;
     }
     radical.remove_prefix(2);
-    return wholeText(radical, false, radicand) && radicand >= 2;
+    return wholeText(radical, false, r.m) && r.m >= 2;
 }
 
-// The answer is one of the two layouts, line by line.
-const char* layoutFault(std::u16string_view text) {
+int signOf(Wide v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
+// The answer is one of the two layouts, line by line, and says what is true
+// of the equation a·x² + b·x + c = 0 that the Solve command holds once it has
+// read the boxes and brought them to one denominator.
+const char* answerFault(std::u16string_view text, const zelmora::reference::Coefficients& eq) {
     const std::vector<std::u16string_view> l = lines(text);
     for (std::u16string_view line : l) {
         if (line.find(u'\r') != std::u16string_view::npos ||
@@ -250,16 +259,27 @@ const char* layoutFault(std::u16string_view text) {
         !wholeText(l.back().substr(discHead.size()), false, disc)) {
         return "the last line is not the discriminant";
     }
+    const Wide a = eq.a;
+    const Wide b = eq.b;
+    const Wide c = eq.c;
+    if (Wide{disc} != b * b - 4 * a * c) return "a discriminant other than b² − 4ac";
     const bool square = isqrt(disc) * isqrt(disc) == disc;
     if (l.size() == 5) {
         if (l[0] != u"计算完成，计算结果如下：" || !startsWith(l[1], u"X1 = ") ||
             !startsWith(l[2], u"X2 = ") || l[3] != u"----------") {
             return "rational layout broken";
         }
-        if (!rationalRoot(l[1].substr(5)) || !rationalRoot(l[2].substr(5))) {
+        std::int64_t n1 = 0, d1 = 1, n2 = 0, d2 = 1;
+        if (!rationalRoot(l[1].substr(5), n1, d1) || !rationalRoot(l[2].substr(5), n2, d2)) {
             return "a rational root that is not a reduced fraction";
         }
         if (!square) return "rational roots of a discriminant that is not a square";
+        for (auto [n, d] : {std::pair<Wide, Wide>{n1, d1}, std::pair<Wide, Wide>{n2, d2}}) {
+            if (a * n * n + b * n * d + c * d * d != 0) return "a rational root that is no root";
+        }
+        // X1 − X2 = √D / a.
+        const int order = signOf(Wide{n1} * d2 - Wide{n2} * d1) * signOf(Wide{d1} * d2);
+        if (order != (disc == 0 ? 0 : signOf(a))) return "X1 and X2 in the wrong order";
         return nullptr;
     }
     if (l.size() == 6) {
@@ -270,14 +290,10 @@ const char* layoutFault(std::u16string_view text) {
         }
         std::u16string_view x1 = l[2].substr(5);
         std::u16string_view x2 = l[3].substr(5);
-        char16_t sign1 = 0;
-        char16_t sign2 = 0;
-        std::int64_t m1 = 0;
-        std::int64_t m2 = 0;
-        if (!radicalRoot(x1, sign1, m1) || !radicalRoot(x2, sign2, m2)) {
-            return "a radical root out of form";
-        }
-        if (sign1 != u'+' || sign2 != u'-' || x1.size() != x2.size()) {
+        Radical r1;
+        Radical r2;
+        if (!radicalRoot(x1, r1) || !radicalRoot(x2, r2)) return "a radical root out of form";
+        if (r1.sign != u'+' || r2.sign != u'-' || x1.size() != x2.size()) {
             return "X1 and X2 differ other than in the sign before the radical";
         }
         for (std::size_t i = 0; i < x1.size(); ++i) {
@@ -285,10 +301,19 @@ const char* layoutFault(std::u16string_view text) {
                 return "X1 and X2 differ other than in the sign before the radical";
             }
         }
-        if (square || m1 > disc || disc % m1 != 0)
+        if (square || r1.m > disc || disc % r1.m != 0) {
             return "a radicand that does not fit the discriminant";
-        const std::int64_t rest = disc / m1;
+        }
+        const std::int64_t rest = disc / r1.m;
         if (isqrt(rest) * isqrt(rest) != rest) return "a radicand that is not the square-free part";
+        // (P ± K·√m) / Q is a root exactly when both the rational and the
+        // radical part of a·x² + b·x + c vanish; X1 − X2 = √D / a fixes the
+        // sign of Q.
+        const Wide p = r1.p, k = r1.k, m = r1.m, q = r1.q;
+        if (2 * a * p + b * q != 0 || a * (p * p + k * k * m) + b * p * q + c * q * q != 0) {
+            return "a radical root that is no root";
+        }
+        if (signOf(q) != signOf(a)) return "X1 and X2 in the wrong order";
         return nullptr;
     }
     return "neither layout";
@@ -340,9 +365,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (result.text != zelmora::texts::kFailure)
                 fail("wrong failure text", a, b, c, result);
             break;
-        case Outcome::Answer:
-            if (const char* fault = layoutFault(result.text)) fail(fault, a, b, c, result);
+        case Outcome::Answer: {
+            const auto eq = zelmora::reference::commonCoefficients(a, b, c);
+            if (!eq) fail("an answer for boxes that do not read as an equation", a, b, c, result);
+            if (const char* fault = answerFault(result.text, *eq)) fail(fault, a, b, c, result);
             break;
+        }
         default:
             fail("an outcome that is none of the four", a, b, c, result);
     }

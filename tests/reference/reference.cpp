@@ -418,9 +418,9 @@ std::uint64_t yuefenSteps(std::int64_t den, std::int64_t num) {
 
 }  // namespace
 
-bool finishesWithin(std::u16string_view a, std::u16string_view b, std::u16string_view c,
-                    std::uint64_t steps) {
-    if (a.empty() || b.empty() || c.empty()) return true;
+std::optional<Coefficients> commonCoefficients(std::u16string_view a, std::u16string_view b,
+                                               std::u16string_view c) {
+    if (a.empty() || b.empty() || c.empty()) return std::nullopt;
     Coefficient ca;
     Coefficient cb;
     Coefficient cc;
@@ -429,40 +429,51 @@ bool finishesWithin(std::u16string_view a, std::u16string_view b, std::u16string
         cb = readBox(b);
         cc = readBox(c);
     } catch (const SolveError&) {
+        return std::nullopt;
+    }
+    if (!checkTxt(a, kSlash) && !checkTxt(b, kSlash) && !checkTxt(c, kSlash)) {
+        return Coefficients{ca.num, cb.num, cc.num, 1};
+    }
+    std::uint64_t multiple = 1;
+    for (std::int64_t den : {ca.den, cb.den, cc.den}) {
+        if (den == 0) return std::nullopt;
+        std::uint64_t x = multiple;
+        std::uint64_t y = magnitude(den);
+        while (y != 0) {
+            const std::uint64_t t = x % y;
+            x = y;
+            y = t;
+        }
+        multiple = std::min<std::uint64_t>(multiple / x * magnitude(den), 32768);
+    }
+    if (multiple > 32767) return std::nullopt;
+    const std::int64_t d = std::max<std::uint64_t>(multiple, 2);
+    const std::int64_t an = d / ca.den * ca.num;
+    const std::int64_t bn = d / cb.den * cb.num;
+    const std::int64_t cn = d / cc.den * cc.num;
+    if (!fits32(an) || !fits32(bn) || !fits32(cn)) return std::nullopt;
+    return Coefficients{static_cast<std::int32_t>(an), static_cast<std::int32_t>(bn),
+                        static_cast<std::int32_t>(cn), static_cast<std::int32_t>(d)};
+}
+
+bool finishesWithin(std::u16string_view a, std::u16string_view b, std::u16string_view c,
+                    std::uint64_t steps) {
+    if (a.empty() || b.empty() || c.empty()) return true;
+    try {
+        readBox(a);
+        readBox(b);
+        readBox(c);
+    } catch (const SolveError&) {
         return true;  // reading fails before any search
     }
-    std::uint64_t cost = 0;
-    std::int64_t an = ca.num;
-    std::int64_t bn = cb.num;
-    std::int64_t cn = cc.num;
-
-    if (checkTxt(a, kSlash) || checkTxt(b, kSlash) || checkTxt(c, kSlash)) {
-        // zuixiaogongbeishu counts from 2 to the common multiple, and gives up
-        // at 32767; a zero denominator fails within that count.
-        std::uint64_t multiple = 1;
-        bool zero = false;
-        for (std::int64_t den : {ca.den, cb.den, cc.den}) {
-            if (den == 0) {
-                zero = true;
-                continue;
-            }
-            std::uint64_t x = multiple;
-            std::uint64_t y = magnitude(den);
-            while (y != 0) {
-                const std::uint64_t t = x % y;
-                x = y;
-                y = t;
-            }
-            multiple = std::min<std::uint64_t>(multiple / x * magnitude(den), 32768);
-        }
-        if (zero || multiple > 32767) return 32767 <= steps;
-        const std::int64_t d = std::max<std::uint64_t>(multiple, 2);
-        cost += static_cast<std::uint64_t>(d);
-        an = d / ca.den * an;
-        bn = d / cb.den * bn;
-        cn = d / cc.den * cn;
-        if (!fits32(an) || !fits32(bn) || !fits32(cn)) return cost <= steps;
-    }
+    // zuixiaogongbeishu counts from 2 to the common multiple and gives up at
+    // 32767; a zero denominator fails within that count.
+    const std::optional<Coefficients> common = commonCoefficients(a, b, c);
+    if (!common) return 32767 <= steps;
+    std::uint64_t cost = common->multiple;
+    const std::int64_t an = common->a;
+    const std::int64_t bn = common->b;
+    const std::int64_t cn = common->c;
 
     // The discriminant's overflow tests end the command before any search.
     const std::int64_t bb = bn * bn;

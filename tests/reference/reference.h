@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,19 @@ std::int32_t readWholePiece(std::u16string_view piece);
 
 // The Solve command: never throws; every SolveError becomes Outcome::Error.
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);
+
+// The coefficients as the Solve command holds them after reading the boxes
+// and bringing them to one common denominator, computed in closed form;
+// `multiple` is that denominator, 1 when no box holds "/". Empty when a box is
+// empty or reading or the common-denominator step fails.
+struct Coefficients {
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    std::int32_t c = 0;
+    std::int32_t multiple = 1;
+};
+std::optional<Coefficients> commonCoefficients(std::u16string_view a, std::u16string_view b,
+                                               std::u16string_view c);
 
 // Whether solve(a, b, c) ends within about `steps` loop steps, judged from an
 // upper estimate that itself costs at most about `steps` native operations,

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -418,6 +419,19 @@ TEST(Differential, YuefenOnSmallAndOddArguments) {
             calls.push_back(yuefen(den, num));
         }
     }
+    // Numbers built from repeated small primes, so that a reduction takes
+    // several passes (each pass takes every factor out once).
+    std::mt19937 rng(4);
+    auto smooth = [&] {
+        std::int64_t n = std::uniform_int_distribution<int>(0, 1)(rng) ? -1 : 1;
+        for (int f = std::uniform_int_distribution<int>(0, 7)(rng); f > 0; --f) {
+            const int prime =
+                std::array{2, 2, 2, 3, 3, 5, 7}[std::uniform_int_distribution<int>(0, 6)(rng)];
+            if (std::abs(n * prime) <= 4000) n *= prime;
+        }
+        return static_cast<double>(n);
+    };
+    for (int i = 0; i < 400; ++i) calls.push_back(yuefen(smooth(), smooth()));
     expectAgreement(calls);
 }
 

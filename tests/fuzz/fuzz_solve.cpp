@@ -353,17 +353,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (result.outcome) {
         case Outcome::EmptyBox:
             if (!anyEmpty) fail("empty-box message with no empty box", a, b, c, result);
-            if (result.text != zelmora::texts::kEmptyBox)
+            if (result.text != zelmora::texts::kEmptyBox) {
                 fail("wrong empty-box text", a, b, c, result);
+            }
             break;
-        case Outcome::NoRealRoots:
+        case Outcome::NoRealRoots: {
             if (result.text != zelmora::texts::kNoRealRoots) {
                 fail("wrong no-real-roots text", a, b, c, result);
             }
+            const auto eq = zelmora::reference::commonCoefficients(a, b, c);
+            if (!eq || Wide{eq->b} * eq->b - Wide{4} * eq->a * eq->c >= 0) {
+                fail("no real roots for an equation that has them, or is none", a, b, c, result);
+            }
             break;
+        }
         case Outcome::Error:
-            if (result.text != zelmora::texts::kFailure)
+            if (result.text != zelmora::texts::kFailure) {
                 fail("wrong failure text", a, b, c, result);
+            }
             break;
         case Outcome::Answer: {
             const auto eq = zelmora::reference::commonCoefficients(a, b, c);

@@ -711,7 +711,7 @@ TEST(Differential, SolveOnGeneratedBoxes) {
     // ending and both answer layouts.
     std::map<std::string, int> endings;
     expectAgreement(
-        20000,
+        50000,
         [&] {
             for (;;) {
                 auto [a, b, c] = generator.next();

@@ -29,7 +29,7 @@ const std::vector<Input>& inputs() {
         {"fractions_typed(1/2,-3/2,1)", u"1/2", u"-3/2", u"1", true},
         {"no_real_roots(1,0,1)", u"1", u"0", u"1", true},
         {"unreadable(2.5,-5,2)", u"2.5", u"-5", u"2", true},
-        {"medium_radicand(1,1000,-1)", u"1", u"1000", u"-1", true},
+        {"squarefree_radicand_1000001(1,1,-250000)", u"1", u"1", u"-250000", true},
         {"medium_fraction(1009,1,0)", u"1009", u"1", u"0", true},
         {"common_multiple_32767(1/32767,0,1)", u"1/32767", u"0", u"1", true},
         {"square_root_46340(1,-46340,0)", u"1", u"-46340", u"0", true},
@@ -51,24 +51,26 @@ void BM_Solve(benchmark::State& state) {
     }
 }
 
-// The reference, with the ratio to the fast code as a counter.
+// The reference, with the fast code's time and the ratio of the two as
+// counters (both timed on the wall clock, in this one process).
 void BM_Reference(benchmark::State& state) {
     const Input& input = inputs()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(input.name);
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
     for (auto _ : state) {
         benchmark::DoNotOptimize(zelmora::reference::solve(input.a, input.b, input.c));
     }
-    using Clock = std::chrono::steady_clock;
+    double referenceSeconds = std::chrono::duration<double>(Clock::now() - start).count() /
+                              static_cast<double>(state.iterations());
     constexpr int kFastRuns = 20000;
-    auto start = Clock::now();
+    start = Clock::now();
     for (int i = 0; i < kFastRuns; ++i) {
         benchmark::DoNotOptimize(zelmora::solve(input.a, input.b, input.c));
     }
     double fastSeconds = std::chrono::duration<double>(Clock::now() - start).count() / kFastRuns;
     state.counters["fast_ns"] = fastSeconds * 1e9;
-    state.counters["reference_over_fast"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * fastSeconds,
-        benchmark::Counter::Flags(benchmark::Counter::kIsRate | benchmark::Counter::kInvert));
+    state.counters["reference_over_fast"] = referenceSeconds / fastSeconds;
 }
 
 void registerAll() {

@@ -30,16 +30,20 @@ public:
     double value() const { return m_value; }
     void set(double x) {
         m_value = x;
-        m_whole.reset();
+        m_known = false;
     }
     std::int32_t get() {
-        if (!m_whole) m_whole = toLong(viaText(m_value));
-        return *m_whole;
+        if (!m_known) {
+            m_whole = toLong(viaText(m_value));
+            m_known = true;
+        }
+        return m_whole;
     }
 
 private:
     double m_value;
-    std::optional<std::int32_t> m_whole;
+    bool m_known = false;
+    std::int32_t m_whole = 0;
 };
 
 bool divides(double divisor, double x) { return wholeMod(x, divisor) == 0; }

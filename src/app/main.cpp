@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "firstframe.h"
 #include "form1.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
 
     zelmora::Form1 form;
     QObject::connect(&form, &zelmora::Form1::exitRequested, &app, &QApplication::quit);
+    zelmora::FirstFrameExit::watch(&form);
     form.show();
     return app.exec();
 }

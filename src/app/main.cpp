@@ -9,6 +9,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    // Wayland desktops match the window to its desktop entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zelmora.Zelmora"));
 
     // Qt's own texts (the text boxes' context menu) in Chinese like the rest
     // of the program, wherever Qt's translations are installed.

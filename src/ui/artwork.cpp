@@ -1,21 +1,25 @@
 #include "artwork.h"
 
+#include <QGuiApplication>
+
 namespace zelmora::artwork {
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    auto add = [&icon](int size) {
         icon.addFile(QStringLiteral(":/zelmora/icons/zelmora-%1.png").arg(size), QSize(size, size));
+    };
+    for (int size : {16, 32, 48}) add(size);
+    // 16, 32 and 48 at twice the pixels; 96 is drawn from 128.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0)
+        for (int size : {64, 128}) add(size);
     return icon;
 }
 
 QPixmap picture(const QString& name, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
         QPixmap fine(QStringLiteral(":/zelmora/%1@2x.jpg").arg(name));
-        if (!fine.isNull()) {
-            fine.setDevicePixelRatio(2.0);
-            return fine;
-        }
+        if (!fine.isNull()) return fine;
     }
     return QPixmap(QStringLiteral(":/zelmora/%1.jpg").arg(name));
 }

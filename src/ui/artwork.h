@@ -7,11 +7,16 @@
 // The pictures compiled into the program as Qt resources.
 namespace zelmora::artwork {
 
-// The program's icon in every size it carries (16, 32 and 48 px and up).
+// The program's icon in the sizes a window's icon is shown at: 16, 32 and
+// 48 px, and on a display whose pixel ratio is above 1 also the 64 and
+// 128 px drawings that those sizes take there, so the icon stays sharp. The
+// larger drawings are left unread: the window system is handed every size
+// the icon holds, and reading them costs start-up time and memory.
 QIcon programIcon();
 
 // A background picture by base name ("background", "about") for a display
-// of the given device pixel ratio: above 1 the twice-as-fine drawing is
+// of the given device pixel ratio: above 1 the twice-as-fine drawing
+// ("name@2x.jpg", whose device pixel ratio of 2 Qt takes from the name) is
 // used, so the picture stays sharp; either way it covers the same number of
 // device-independent pixels. A missing picture gives a null pixmap.
 QPixmap picture(const QString& name, qreal devicePixelRatio);

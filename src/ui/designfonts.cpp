@@ -1,5 +1,7 @@
 #include "designfonts.h"
 
+#include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 
 #include "twips.h"
@@ -13,9 +15,35 @@ const QStringList kCjkSans = {
     QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
     QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback")};
 
-QFont make(QStringList families, double points, QFont::StyleHint hint) {
+// The installed families, read once. Qt lists a family that more than one
+// foundry makes as "Family [Foundry]"; only the family counts here.
+const QSet<QString>& installedFamilies() {
+    static const QSet<QString> installed = [] {
+        QSet<QString> names;
+        for (const QString& entry : QFontDatabase::families()) {
+            const qsizetype foundry = entry.indexOf(QLatin1String(" ["));
+            names.insert((foundry < 0 ? entry : entry.left(foundry)).toCaseFolded());
+        }
+        return names;
+    }();
+    return installed;
+}
+
+// Only the installed faces of the list, in their order. A family that is not
+// installed costs Qt a system-wide fallback search before it moves on to the
+// next one, several milliseconds at start-up for each font, and ends on the
+// same face the rest of the list names. With none of them installed the list
+// stays whole, so the system's substitutes for those names still apply.
+QStringList installedOnly(const QStringList& families) {
+    QStringList found;
+    for (const QString& family : families)
+        if (installedFamilies().contains(family.toCaseFolded())) found += family;
+    return found.isEmpty() ? families : found;
+}
+
+QFont make(const QStringList& families, double points, QFont::StyleHint hint) {
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(installedOnly(families));
     font.setStyleHint(hint);
     font.setPixelSize(twips::pointsToPixels(points));
     return font;

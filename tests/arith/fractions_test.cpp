@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "narrow.h"
+
 #include <optional>
 
 #include "arith/solveerror.h"
@@ -9,11 +11,7 @@
 namespace zelmora {
 namespace {
 
-std::string narrow(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
+using zelmora::testtext::narrow;
 
 struct YuefenCase {
     double denominator;

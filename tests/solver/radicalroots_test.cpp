@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "narrow.h"
+
 #include "arith/solveerror.h"
 
 namespace zelmora {
 namespace {
 
-std::string narrow(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
+using zelmora::testtext::narrow;
 
 struct RadicalCase {
     std::int32_t a, b;

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "narrow.h"
+
 #include <random>
 #include <string>
 
 namespace zelmora {
 namespace {
 
-std::string narrow(std::u16string_view text) {
-    std::string out;
-    for (char16_t c : text) out += c < 0x80 ? static_cast<char>(c) : '?';
-    return out;
-}
+using zelmora::testtext::narrow;
 
 std::u16string rational(std::u16string_view x1, std::u16string_view x2, std::u16string_view disc) {
     return u"计算完成，计算结果如下：\r\nX1 = " + std::u16string(x1) + u"\r\nX2 = " +

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QWindow>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "form2.h"
 #include "outlineshape.h"
 #include "qxbutton.h"
+#include "roundshape.h"
 #include "snap.h"
 #include "solver/solve.h"
 #include "twips.h"
@@ -244,9 +244,7 @@ void Form1::buildDesign() {
 // by a cornerWidth x cornerHeight pixel ellipse; paintEvent draws the
 // matching outline.
 void Form1::setRoundRegion(int cornerWidth, int cornerHeight) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, width(), height()), cornerWidth / 2.0, cornerHeight / 2.0);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
+    roundshape::apply(this, QSize(cornerWidth, cornerHeight));
 }
 
 void Form1::paintEvent(QPaintEvent*) {
@@ -260,10 +258,7 @@ void Form1::paintEvent(QPaintEvent*) {
 
     // The outline runs one pixel inside the window's right and bottom edges,
     // (0, 0)-(400, 280) for the 401 x 281 window.
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette().color(QPalette::ButtonText), 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(0.5, 0.5, width() - 2, height() - 2), 2.5, 2.5);
+    roundshape::drawOutline(painter, size(), QSize(5, 5), palette().color(QPalette::ButtonText));
 }
 
 void Form1::compute() {

@@ -4,7 +4,8 @@
 
 namespace zelmora {
 
-// A rectangle outline: a solid one-pixel line along the inside of its
+// A rectangle outline: a solid one-pixel line (round(ratio) device pixels
+// on a high-density display) along the inside of its
 // rectangle, no fill. It takes no pointer events; they go to whatever lies
 // beneath it.
 class OutlineShape : public QWidget {

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Takes the calculator's screenshots at display scales 1 and 2 on a virtual
+# display of its own: docs/screenshot-1x.png and docs/screenshot-2x.png,
+# the window as it opens, 401 x 281 and 802 x 562 device pixels.
+#   scripts/screenshots-scale.sh [path/to/zelmora] [SCALE=OUTPUT.png ...]
+# Without a program it builds the release calculator first, as ./run does;
+# without SCALE=OUTPUT pairs it takes 1=docs/screenshot-1x.png and
+# 2=docs/screenshot-2x.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [[ "${1:-}" != "--inside" ]]; then
+    program=""
+    if [[ $# -gt 0 && "$1" != *=* ]]; then
+        program="$1"
+        shift
+    fi
+    if [[ -z "$program" ]]; then
+        cmake --preset release >/dev/null
+        cmake --build --preset release --target zelmora
+        program=build/release/src/app/zelmora
+    fi
+    shots=("$@")
+    [[ ${#shots[@]} -gt 0 ]] || shots=(1=docs/screenshot-1x.png 2=docs/screenshot-2x.png)
+    mkdir -p docs
+    # -wr: a white root window, so the rounded corners show against white.
+    exec xvfb-run -a -s "-screen 0 1920x1200x24 -wr" "$0" --inside "$(realpath "$program")" "${shots[@]}"
+fi
+program="$2"
+shift 2
+
+export LANG=C.UTF-8
+unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+
+for shot in "$@"; do
+    scale="${shot%%=*}"
+    out="${shot#*=}"
+    QT_SCALE_FACTOR="$scale" "$program" &
+    pid=$!
+    window=""
+    for _ in $(seq 50); do
+        window=$(xdotool search --name '^Zelmora$' 2>/dev/null | head -n 1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || { kill "$pid"; echo "the calculator window did not appear" >&2; exit 1; }
+    # The pointer away from the window, so nothing shows its hover state.
+    xdotool mousemove 1910 1190
+    sleep 0.8
+    # The window's own rectangle with a margin of 6 device pixels, so the
+    # rounded corners show against the white root window.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "$((WIDTH + 12))x$((HEIGHT + 12))+$((X - 6))+$((Y - 6))" +repage "$out"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "wrote $out (scale $scale, window ${WIDTH}x${HEIGHT})"
+done

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <string_view>
 #include <utility>
 
+#include "actionlabel.h"
+#include "answerlabel.h"
 #include "artwork.h"
 #include "designfonts.h"
 #include "form2.h"
@@ -104,6 +107,7 @@ std::optional<bool> leftButtonHeld() {
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelmora"));
+    setAccessibleDescription(QStringLiteral("一元二次方程计算器：解 ax²+bx+c=0，写出精确的根"));
     setFixedSize(twips::toPixels(kFormWidth), twips::toPixels(kFormHeight));
     setFont(fonts::windowDefault());
     setMouseTracking(true);
@@ -140,14 +144,18 @@ Form1::~Form1() = default;
 QLabel* Form1::makeLabel(const char* name, const QString& caption, int left, int top, int width,
                          int height) {
     auto* label = new QLabel(caption, this);
+    placeLabel(label, name, left, top, width, height);
+    return label;
+}
+
+void Form1::placeLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(designRect(left, top, width, height));
     // A label takes every pointer event over its rectangle, so nothing
     // reaches the window beneath it.
     label->setAttribute(Qt::WA_NoMousePropagation);
-    if (!caption.isEmpty()) label->adjustSize();
-    return label;
+    if (!label->text().isEmpty()) label->adjustSize();
 }
 
 void Form1::buildDesign() {
@@ -163,8 +171,11 @@ void Form1::buildDesign() {
     m_label6->adjustSize();
     m_label6->installEventFilter(this);
 
-    m_label8 = makeLabel("Label8", QString(), 240, kLabel8Top, 420, 210);
+    m_label8 = new AnswerLabel(this);
+    placeLabel(m_label8, "Label8", 240, kLabel8Top, 420, 210);
     m_label8->setFont(fonts::song(10.5));
+    m_label8->setAccessibleName(QStringLiteral("答案"));
+    m_label8->setAccessibleDescription(QStringLiteral("计算后在这里显示方程的两个根和判别式"));
     QPalette answerPalette = m_label8->palette();
     answerPalette.setColor(QPalette::WindowText, kAnswerColor);
     m_label8->setPalette(answerPalette);
@@ -181,16 +192,24 @@ void Form1::buildDesign() {
     label12->setFont(fonts::song(14.25));
     label12->adjustSize();
 
-    m_label3 = makeLabel("Label3", QStringLiteral("关于"), 120, 3960, 360, 180);
+    // The Exit and About labels work like buttons for assistive technology
+    // too, but like every label they never take the keyboard focus.
+    m_label3 = new ActionLabel(QStringLiteral("关于"), this);
+    placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
+    m_label3->setAccessibleDescription(QStringLiteral("打开“关于计算器”窗口"));
     m_label3->installEventFilter(this);
+    connect(m_label3, &ActionLabel::activated, this, &Form1::showAbout);
 
     auto* shape2 = new OutlineShape(this);  // Shape2: the box around the Exit label
     shape2->setObjectName(QStringLiteral("Shape2"));
     shape2->setGeometry(designRect(5400, 0, 495, 375));
 
-    m_label4 = makeLabel("Label4", QStringLiteral("退出"), 5470, 120, 360, 180);
+    m_label4 = new ActionLabel(QStringLiteral("退出"), this);
+    placeLabel(m_label4, "Label4", 5470, 120, 360, 180);
+    m_label4->setAccessibleDescription(QStringLiteral("关闭计算器"));
     m_label4->setMouseTracking(true);
     m_label4->installEventFilter(this);
+    connect(m_label4, &ActionLabel::activated, this, &Form1::exitRequested);
 
     QLabel* label5 = makeLabel("Label5", QStringLiteral("2"), 1680, 1200, 105, 210);
     label5->setFont(fonts::song(10.5));
@@ -209,28 +228,35 @@ void Form1::buildDesign() {
                        "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
     m_label7->installEventFilter(this);
 
-    auto makeBox = [this](const char* name, int left, int width) {
+    auto makeBox = [this](const char* name, int left, int width, const QString& accessibleName,
+                          const QString& term) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
+        box->setAccessibleName(accessibleName);
+        box->setAccessibleDescription(
+            QStringLiteral("方程 ax²+bx+c=0 中的%1：整数或分数，如 -3、1/2；按回车计算").arg(term));
+        box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
         return box;
     };
-    m_text1 = makeBox("Text1", 240, 1335);
-    m_text2 = makeBox("Text2", 2040, 975);
-    m_text3 = makeBox("Text3", 3360, 735);
+    m_text1 = makeBox("Text1", 240, 1335, QStringLiteral("二次项系数 a"), QStringLiteral("a"));
+    m_text2 = makeBox("Text2", 2040, 975, QStringLiteral("一次项系数 b"), QStringLiteral("b"));
+    m_text3 = makeBox("Text3", 3360, 735, QStringLiteral("常数项 c"), QStringLiteral("c"));
 
     m_compute = new qxbutton(qs(texts::kIdle), this);
     m_compute->setObjectName(QStringLiteral("qxbutton1"));
     m_compute->setGeometry(designRect(4800, 1280, 855, 375));
     m_compute->setBackColor(kButtonBackColor);
+    m_compute->setAccessibleDescription(QStringLiteral("解方程，答案显示在下方"));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
 
     m_copy = new qxbutton(QStringLiteral("复制结果"), this);
     m_copy->setObjectName(QStringLiteral("copy"));
     m_copy->setGeometry(designRect(120, 3480, 1095, 375));
     m_copy->setBackColor(kButtonBackColor);
+    m_copy->setAccessibleDescription(QStringLiteral("把答案复制到剪贴板"));
     m_copy->hide();
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
 
@@ -297,6 +323,9 @@ void Form1::message(const QString& text, bool informationIcon) {
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
+    // The keyboard goes back to where it was; without a window manager
+    // nothing else would hand it back.
+    activateWindow();
 }
 
 void Form1::gundong() {
@@ -323,6 +352,8 @@ void Form1::timer2Tick() {
         m_wrapped = false;
         m_timer2On = false;
         syncClocks();
+        // The new caption can be read now that it rests at home.
+        if (std::exchange(m_announcePending, false)) m_label8->announce();
     }
 }
 
@@ -334,12 +365,13 @@ void Form1::slideTick() {
 void Form1::timer4Tick() {
     if (!m_wrapped) return;
     setLabel8Caption(m_answerText);
+    m_announcePending = true;
     m_timer4On = false;
     syncClocks();
 }
 
 void Form1::timer1Tick() {
-    if (m_label8Caption == qs(texts::kNoAnswer)) return;
+    if (m_label8->caption() == qs(texts::kNoAnswer)) return;
     m_copy->setVisible(true);
     m_timer1On = false;
     syncClocks();
@@ -350,20 +382,18 @@ QString Form1::copyMessage() const {
     const QString rule(40, QLatin1Char('-'));
     return QStringLiteral("一元二次方程： ") + m_entryA + QStringLiteral("倍X的平方 + ") +
            m_entryB + QStringLiteral("倍X + ") + m_entryC + crlf +
-           QStringLiteral("的计算结果为：") + crlf + rule + crlf + m_label8Caption + crlf + rule +
-           crlf + QStringLiteral("已经复制到剪贴板。");
+           QStringLiteral("的计算结果为：") + crlf + rule + crlf + m_label8->caption() + crlf +
+           rule + crlf + QStringLiteral("已经复制到剪贴板。");
 }
 
 void Form1::copyAnswer() {
-    QGuiApplication::clipboard()->setText(m_label8Caption);
+    QGuiApplication::clipboard()->setText(m_label8->caption());
     message(copyMessage(), true);
 }
 
-void Form1::setLabel8Caption(const QString& caption) {
-    m_label8Caption = caption;
-    m_label8->setText(displayText(caption));
-    m_label8->adjustSize();
-}
+QString Form1::label8Caption() const { return m_label8->caption(); }
+
+void Form1::setLabel8Caption(const QString& caption) { m_label8->setCaption(caption); }
 
 void Form1::setLabel8Left(float left) {
     m_label8Left = left;
@@ -492,8 +522,25 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) { followPointer(event); }
 
+// Ctrl+C with nothing to copy in a box, or with the focus on a button,
+// presses Copy once Copy is shown; true when the key was used for that.
+bool Form1::copyShortcut(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Copy) || !m_copy->isVisible()) return false;
+    if (!event->isAutoRepeat()) m_copy->click();
+    return true;
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (!copyShortcut(event)) QWidget::keyPressEvent(event);
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box && !box->hasSelectedText()) return copyShortcut(static_cast<QKeyEvent*>(event));
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == windowHandle()) {
         // While the system moves the window it owns the pointer; the first
         // pointer event after it lets go means the move is over.
@@ -532,8 +579,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton || pressed != label ||
                 !label->rect().contains(mouse->position().toPoint()))
                 return true;
-            if (label == m_label4) emit exitRequested();
-            if (label == m_label3) showAbout();
+            if (auto* action = qobject_cast<ActionLabel*>(label)) action->activate();
             return true;
         }
         default:

@@ -11,6 +11,8 @@ class QLineEdit;
 
 namespace zelmora {
 
+class ActionLabel;
+class AnswerLabel;
 class Form2;
 class OutlineShape;
 class qxbutton;
@@ -24,6 +26,13 @@ class qxbutton;
 // The controls carry their design names as object names ("Text1", "Label8",
 // "qxbutton1", "copy", ...). Places are designed in twips; one pixel is 15
 // twips of Qt's device-independent pixels.
+//
+// Keyboard: Tab runs through Text1, Text2, Text3, Compute and, once shown,
+// Copy; Enter in a box or on Compute computes, Space on a focused button
+// presses it. Ctrl+C copies the selection of a box as usual; with nothing
+// selected, or on a button, it presses Copy once Copy is shown. Every box,
+// button and the answer label carries a Chinese accessible name, and a new
+// answer is announced to assistive technology once it has come to rest.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -81,7 +90,7 @@ public:
     };
     SlideState slideState() const;
     // Label8's caption with its CR LF line breaks, as Copy takes it.
-    QString label8Caption() const { return m_label8Caption; }
+    QString label8Caption() const;
     QString answerText() const { return m_answerText; }
 
 signals:
@@ -93,12 +102,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
                       int height);
+    void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);
     void buildDesign();
     void setRoundRegion(int cornerWidth, int cornerHeight);
     void setLabel8Caption(const QString& caption);
@@ -107,6 +118,7 @@ private:
     void message(const QString& text, bool informationIcon);
     void syncClocks();
     bool followPointer(QEvent* event);
+    bool copyShortcut(QKeyEvent* event);
     void endSystemMove();
     void pollSystemMove();
 
@@ -117,7 +129,9 @@ private:
     bool m_wrapped = false;                // wrapped: Label8 has gone out left and jumped right
     bool m_returning = false;              // returning: Label8 is coming back in
     float m_label8Left = 240;              // Label8's Left in twips; may lie outside the window
-    QString m_label8Caption;
+    // A caption was swapped in during the running slide; it is announced to
+    // assistive technology when the slide ends and the text can be read.
+    bool m_announcePending = false;
 
     bool m_timer1On = true;   // Timer1: waits for the first answer
     bool m_timer2On = false;  // Timer2: moves Label8
@@ -139,18 +153,18 @@ private:
     bool m_windowFilterInstalled = false;
 
     QPixmap m_background;
-    QLineEdit* m_text1 = nullptr;   // Text1: coefficient a
-    QLineEdit* m_text2 = nullptr;   // Text2: coefficient b
-    QLineEdit* m_text3 = nullptr;   // Text3: coefficient c
-    qxbutton* m_compute = nullptr;  // qxbutton1: the Compute button
-    qxbutton* m_copy = nullptr;     // copy: the Copy button
-    QLabel* m_label1 = nullptr;     // Label1: invisible handle over the Exit box
-    QLabel* m_label2 = nullptr;     // Label2: "（负数需要带符号）"
-    QLabel* m_label3 = nullptr;     // Label3: the About label
-    QLabel* m_label4 = nullptr;     // Label4: the Exit label
-    QLabel* m_label6 = nullptr;     // Label6: the three-step hint
-    QLabel* m_label7 = nullptr;     // Label7: the help label with the tooltip
-    QLabel* m_label8 = nullptr;     // Label8: the answer label
+    QLineEdit* m_text1 = nullptr;     // Text1: coefficient a
+    QLineEdit* m_text2 = nullptr;     // Text2: coefficient b
+    QLineEdit* m_text3 = nullptr;     // Text3: coefficient c
+    qxbutton* m_compute = nullptr;    // qxbutton1: the Compute button
+    qxbutton* m_copy = nullptr;       // copy: the Copy button
+    QLabel* m_label1 = nullptr;       // Label1: invisible handle over the Exit box
+    QLabel* m_label2 = nullptr;       // Label2: "（负数需要带符号）"
+    ActionLabel* m_label3 = nullptr;  // Label3: the About label
+    ActionLabel* m_label4 = nullptr;  // Label4: the Exit label
+    QLabel* m_label6 = nullptr;       // Label6: the three-step hint
+    QLabel* m_label7 = nullptr;       // Label7: the help label with the tooltip
+    AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
     QLabel* m_pressedLabel = nullptr;
     Form2* m_form2 = nullptr;  // Form2: the About window
 };

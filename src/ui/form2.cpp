@@ -23,6 +23,8 @@ QRect designRect(int left, int top, int width, int height) {
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("关于计算器"));
+    setAccessibleDescription(
+        QStringLiteral("Zelmora(Beta)：支持分数输入，无理数结果以分数和根号显示"));
     setFixedSize(twips::toPixels(4455), twips::toPixels(2535));
     setFont(fonts::windowDefault());
     setWindowIcon(artwork::programIcon());
@@ -57,6 +59,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_ok->setObjectName(QStringLiteral("qxbutton1"));
     m_ok->setGeometry(designRect(3720, 2040, 615, 375));
     m_ok->setShowFocusRect(true);
+    m_ok->setAccessibleDescription(QStringLiteral("关闭“关于计算器”窗口"));
     connect(m_ok, &qxbutton::clicked, this, [this] {
         hide();
         // Without a window manager nothing else hands the keyboard back.

@@ -20,6 +20,9 @@ const QString kAnswer132 = QStringLiteral(
     "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
 const QString kAnswer231 = QStringLiteral(
     "计算完成，计算结果如下：\r\nX1 = -1/2\r\nX2 = -1\r\n----------\r\nb的平方减4ac = 1");
+const QString kIrrational = QStringLiteral(
+    "此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = "
+    "(2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
 const QString kRule(40, QLatin1Char('-'));
 
 QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -41,6 +44,10 @@ private slots:
     void failureEndings();
     void copyMessage_data();
     void copyMessage();
+    void keyboardOnly();
+    void copyShortcut_data();
+    void copyShortcut();
+    void answerClearsCopyButton();
     void exitLabel();
     void shape();
     void dragFrom_data();
@@ -356,6 +363,115 @@ void tst_Form1::copyMessage() {
     QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
     QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+}
+
+// The whole flow without a mouse: Tab runs through the boxes and Compute,
+// and Copy once it is shown, then around to Text1 (Shift+Tab back the same
+// way), never through a label; Enter in any box computes; Enter on Copy
+// copies.
+void tst_Form1::keyboardOnly() {
+    auto tabs = [](int count, bool back) {
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(tabs(4, false), (QStringList{"Text2", "Text3", "qxbutton1", "Text1"}));
+    QCOMPARE(tabs(2, true), (QStringList{"qxbutton1", "Text3"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QTest::keyClicks(box("Text1"), "2");
+    QTest::keyClick(box("Text1"), Qt::Key_Tab);
+    QTest::keyClicks(box("Text2"), "3");
+    QTest::keyClick(box("Text2"), Qt::Key_Tab);
+    QTest::keyClicks(box("Text3"), "1");
+    QTest::keyClick(box("Text3"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(box("Text2"), Qt::Key_Enter);  // Enter in a middle box
+    QCOMPARE(m_form->answerText(), kAnswer231);
+    QTRY_VERIFY(button("copy")->isVisible());
+
+    box("Text1")->setFocus();
+    QCOMPARE(tabs(5, false), (QStringList{"Text2", "Text3", "qxbutton1", "copy", "Text1"}));
+    QCOMPARE(tabs(2, true), (QStringList{"copy", "qxbutton1"}));
+
+    QTRY_COMPARE(m_form->label8Caption(), kAnswer231);
+    QApplication::clipboard()->clear();
+    MessageAnswerer answerer;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button("copy"));
+    QTest::keyClick(button("copy"), Qt::Key_Return);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), kAnswer231);
+}
+
+// Ctrl+C: a box with a selection copies it; with nothing selected, or on a
+// button, it is the Copy command once Copy is shown (one message), and
+// nothing at all before that.
+void tst_Form1::copyShortcut_data() {
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("messages");
+
+    const QString untouched = QStringLiteral("untouched");
+    QTest::newRow("selection, Copy shown") << true << "Text2" << true << "-3" << 0;
+    QTest::newRow("no selection, Copy shown") << true << "Text2" << false << kAnswer132 << 1;
+    QTest::newRow("Compute focused, Copy shown") << true << "qxbutton1" << false << kAnswer132 << 1;
+    QTest::newRow("Copy focused") << true << "copy" << false << kAnswer132 << 1;
+    QTest::newRow("selection, before an answer") << false << "Text2" << true << "-3" << 0;
+    QTest::newRow("no selection, before an answer") << false << "Text2" << false << untouched << 0;
+    QTest::newRow("Compute focused, before an answer")
+        << false << "qxbutton1" << false << untouched << 0;
+}
+
+void tst_Form1::copyShortcut() {
+    QFETCH(bool, answered);
+    QFETCH(QString, focus);
+    QFETCH(bool, select);
+    QFETCH(QString, clipboard);
+    QFETCH(int, messages);
+    m_form->setManualClock(true);
+    fill("1", "-3", "2");
+    if (answered) {
+        m_form->compute();
+        tickUntilIdle();
+        m_form->timer1Tick();
+        QVERIFY(button("copy")->isVisible());
+    }
+    auto* target = m_form->findChild<QWidget*>(focus);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    if (select) box("Text2")->selectAll();
+
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    MessageAnswerer answerer;
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(answerer.seen().size(), messages);
+    if (messages) QCOMPARE(answerer.seen()[0].text, shown(m_form->copyMessage()));
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+// The longest answer, six lines, ends above the Copy button and inside the
+// window, lines apart as they are.
+void tst_Form1::answerClearsCopyButton() {
+    m_form->setManualClock(true);
+    fill("2", "-4", "-1");
+    m_form->compute();
+    tickUntilIdle();
+    m_form->timer1Tick();
+    QCOMPARE(m_form->label8Caption(), kIrrational);
+    const QRect answer = label("Label8")->geometry();
+    QVERIFY2(answer.bottom() < button("copy")->geometry().top(),
+             qPrintable(QString("answer ends at %1").arg(answer.bottom())));
+    QVERIFY(m_form->rect().contains(answer));
 }
 
 // The Exit label: red under the pointer, black again over the rest of its

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QLabel>
+#include <QTextLayout>
+
+namespace zelmora {
+
+// The label that shows the answer: plain text of several lines, sized to its
+// caption, with every line at least as tall as the font's glyph box. Song
+// faces draw their ideographs across the whole em box, and some report a
+// line spacing below it (AR PL UMing at 14 px: 13 px for glyphs up to 15 px
+// tall), so lines drawn at the font's own spacing touch. Here each line gets
+// the glyph box plus an eighth of the font size, or the font's line spacing
+// where that is larger.
+//
+// Screen readers see a static text named by accessibleName() (the window
+// sets "答案") whose value and text are text(); announce() tells them that a
+// new caption can be read.
+class AnswerLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit AnswerLabel(QWidget* parent = nullptr);
+
+    // Sets the caption and sizes the label to it. The caption is kept as
+    // given, CR LF line breaks included (it is what Copy takes); text() holds
+    // the same with each CR LF, lone CR or lone LF as one "\n".
+    void setCaption(const QString& caption);
+    QString caption() const { return m_caption; }
+
+    // Pixels from the top of one line to the top of the next.
+    int lineHeight() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Where the character at offset of text() is drawn, in the label's own
+    // coordinates; an empty rectangle for an offset outside the text.
+    QRect characterRect(int offset) const;
+    // The offset in text() of the character drawn at point, or -1 when the
+    // point lies beside every line.
+    int offsetAt(const QPoint& point) const;
+
+    // Tells assistive technology that the current caption is new and can be
+    // read: a value change (read out on Windows and macOS) and a text update
+    // from the last announced caption (read out through AT-SPI).
+    void announce();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ensureLayout() const;
+
+    QString m_caption;
+    QString m_announced;  // the text the last announce() reported
+    // Laid out on demand from text() and font(); m_layoutFor says for which
+    // text, so a plain setText() is drawn right too.
+    mutable QTextLayout m_layout;
+    mutable QString m_layoutFor;
+    mutable bool m_layoutValid = false;
+    mutable int m_lineHeight = 0;
+    mutable QSize m_textSize;
+};
+
+}  // namespace zelmora

@@ -7,11 +7,12 @@
 # RUNS launches of each program (30 by default); SCALE is passed on as
 # QT_SCALE_FACTOR. Without BUILD_DIR the release preset is configured and
 # built first, into build/release. Prints the medians and the ratios
-# zelmora / minimal_label; the raw figures stay in BUILD_DIR/startup-bench/.
+# zelmora / minimal_label; every launch's figures stay in
+# BUILD_DIR/startup-bench/samples.json.
 #
 # Both programs quit right after their first frame when
-# ZELMORA_EXIT_AFTER_FIRST_FRAME=1 is set, so launch-to-exit is timed with
-# hyperfine and the peak resident set size is read with GNU time.
+# ZELMORA_EXIT_AFTER_FIRST_FRAME=1 is set, so the time from launch to exit is
+# the time to the first frame.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,10 +38,9 @@ minimal="$(realpath "$build/bench/startup/minimal_label")"
 for program in "$zelmora" "$minimal"; do
     [[ -x "$program" ]] || { echo "missing $program (configure with ZELMORA_BUILD_BENCH=ON)" >&2; exit 1; }
 done
-for tool in hyperfine Xvfb python3; do
+for tool in Xvfb python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
-[[ -x /usr/bin/time ]] || { echo "missing GNU time (/usr/bin/time)" >&2; exit 1; }
 
 out="$build/startup-bench"
 mkdir -p "$out"
@@ -69,28 +69,41 @@ for program in "$zelmora" "$minimal"; do
     timeout 20 "$program" || { echo "$program did not quit after its first frame" >&2; exit 1; }
 done
 
-hyperfine --style basic --warmup 3 --runs "$runs" --export-json "$out/time.json" \
-    -n zelmora "$zelmora" -n minimal_label "$minimal" >"$out/hyperfine.txt"
+# Launches alternate between the two programs, so a machine busy with other
+# work slows both alike. Each launch is timed from exec to exit; its peak
+# resident set size and CPU time come from the kernel's account of the
+# child (the figures GNU time prints as %M, %U and %S).
+python3 - "$out" "$runs" "${scale:-1}" "$zelmora" "$minimal" <<'PY'
+import json, os, statistics, subprocess, sys, time
+out, runs, scale, programs = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4:]
+names = ("zelmora", "minimal_label")
 
-# Peak RSS in KiB, one launch at a time, alternating between the programs.
-: >"$out/rss-zelmora.txt"
-: >"$out/rss-minimal_label.txt"
-for _ in $(seq "$runs"); do
-    /usr/bin/time -a -o "$out/rss-zelmora.txt" -f %M "$zelmora"
-    /usr/bin/time -a -o "$out/rss-minimal_label.txt" -f %M "$minimal"
-done
+def launch(program):
+    start = time.perf_counter()
+    child = subprocess.Popen([program], stdin=subprocess.DEVNULL)
+    _, status, usage = os.wait4(child.pid, 0)
+    wall = time.perf_counter() - start
+    if status != 0:
+        sys.exit(f"{program} ended with status {status}")
+    return {"ms": wall * 1000, "cpu_ms": (usage.ru_utime + usage.ru_stime) * 1000,
+            "rss_kib": usage.ru_maxrss}
 
-python3 - "$out" "$runs" "${scale:-1}" <<'PY'
-import json, statistics, sys
-out, runs, scale = sys.argv[1], sys.argv[2], sys.argv[3]
-times = {r["command"]: statistics.median(r["times"]) * 1000
-         for r in json.load(open(f"{out}/time.json"))["results"]}
-rss = {name: statistics.median(int(line) for line in open(f"{out}/rss-{name}.txt") if line.strip())
-       for name in ("zelmora", "minimal_label")}
+for program in programs:  # warm the page cache
+    launch(program)
+samples = {name: [] for name in names}
+for _ in range(runs):
+    for name, program in zip(names, programs):
+        samples[name].append(launch(program))
+json.dump(samples, open(f"{out}/samples.json", "w"), indent=1)
+
+med = {name: {key: statistics.median(s[key] for s in samples[name])
+              for key in ("ms", "cpu_ms", "rss_kib")} for name in names}
 print(f"{runs} launches each, QT_SCALE_FACTOR={scale}, medians")
-print(f"{'':16}{'first frame':>14}{'peak RSS':>14}")
-for name in ("zelmora", "minimal_label"):
-    print(f"{name:16}{times[name]:>11.1f} ms{rss[name] / 1024:>10.1f} MiB")
-print(f"{'ratio':16}{times['zelmora'] / times['minimal_label']:>14.2f}"
-      f"{rss['zelmora'] / rss['minimal_label']:>14.2f}")
+print(f"{'':16}{'first frame':>14}{'CPU time':>12}{'peak RSS':>14}")
+for name in names:
+    m = med[name]
+    print(f"{name:16}{m['ms']:>11.1f} ms{m['cpu_ms']:>9.1f} ms{m['rss_kib'] / 1024:>10.1f} MiB")
+z, b = med["zelmora"], med["minimal_label"]
+print(f"{'ratio':16}{z['ms'] / b['ms']:>14.2f}{z['cpu_ms'] / b['cpu_ms']:>12.2f}"
+      f"{z['rss_kib'] / b['rss_kib']:>14.2f}")
 PY

@@ -16,6 +16,9 @@ namespace zelmora {
 // key repeats), and when Space pressed on it is let go. It takes every mouse
 // press over its rectangle, so a press on a button never reaches the window
 // beneath.
+//
+// Assistive technology sees a push button named by its caption, with a
+// press action that clicks it (Qt's own interface for QAbstractButton).
 class qxbutton : public QAbstractButton {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 #include "artwork.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <utility>
 
 namespace zelmora::artwork {
 
@@ -18,8 +20,17 @@ QIcon programIcon() {
 
 QPixmap picture(const QString& name, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
-        QPixmap fine(QStringLiteral(":/zelmora/%1@2x.jpg").arg(name));
-        if (!fine.isNull()) return fine;
+        QImage fine(QStringLiteral(":/zelmora/%1@2x.jpg").arg(name));
+        if (!fine.isNull()) {
+            if (qFuzzyCompare(devicePixelRatio, 2.0)) return QPixmap::fromImage(std::move(fine));
+            // Between scales the picture is brought to the screen's own pixels
+            // once, smoothly, so painting it needs no further scaling.
+            const QSize logical = fine.size() / 2;
+            fine = fine.scaled(logical * devicePixelRatio, Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+            fine.setDevicePixelRatio(devicePixelRatio);
+            return QPixmap::fromImage(std::move(fine));
+        }
     }
     return QPixmap(QStringLiteral(":/zelmora/%1.jpg").arg(name));
 }

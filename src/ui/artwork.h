@@ -17,8 +17,9 @@ QIcon programIcon();
 // A background picture by base name ("background", "about") for a display
 // of the given device pixel ratio: above 1 the twice-as-fine drawing
 // ("name@2x.jpg", whose device pixel ratio of 2 Qt takes from the name) is
-// used, so the picture stays sharp; either way it covers the same number of
-// device-independent pixels. A missing picture gives a null pixmap.
+// used, so the picture stays sharp; at a ratio other than 2 it is scaled
+// smoothly to the screen's own pixels once. Either way it covers the same
+// number of device-independent pixels. A missing picture gives a null pixmap.
 QPixmap picture(const QString& name, qreal devicePixelRatio);
 
 }  // namespace zelmora::artwork

@@ -277,9 +277,10 @@ void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kFormBackColor);
     const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() ||
-        !qFuzzyCompare(m_background.devicePixelRatio(), ratio > 1.0 ? 2.0 : 1.0))
+    if (m_background.isNull() || !qFuzzyCompare(m_backgroundRatio, ratio)) {
         m_background = artwork::picture(QStringLiteral("background"), ratio);
+        m_backgroundRatio = ratio;
+    }
     painter.drawPixmap(0, 0, m_background);
 
     // The outline runs one pixel inside the window's right and bottom edges,

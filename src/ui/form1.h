@@ -153,6 +153,7 @@ private:
     bool m_windowFilterInstalled = false;
 
     QPixmap m_background;
+    qreal m_backgroundRatio = 0;      // the display scale m_background was made for
     QLineEdit* m_text1 = nullptr;     // Text1: coefficient a
     QLineEdit* m_text2 = nullptr;     // Text2: coefficient b
     QLineEdit* m_text3 = nullptr;     // Text3: coefficient c

@@ -81,9 +81,10 @@ void Form2::paintEvent(QPaintEvent*) {
     // The back colour is the system's highlight-text colour.
     painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
     const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() ||
-        !qFuzzyCompare(m_background.devicePixelRatio(), ratio > 1.0 ? 2.0 : 1.0))
+    if (m_background.isNull() || !qFuzzyCompare(m_backgroundRatio, ratio)) {
         m_background = artwork::picture(QStringLiteral("about"), ratio);
+        m_backgroundRatio = ratio;
+    }
     painter.drawPixmap(0, 0, m_background);
 }
 

@@ -21,7 +21,8 @@ protected:
 
 private:
     QPixmap m_background;
-    qxbutton* m_ok = nullptr;  // qxbutton1: the OK button
+    qreal m_backgroundRatio = 0;  // the display scale m_background was made for
+    qxbutton* m_ok = nullptr;     // qxbutton1: the OK button
 };
 
 }  // namespace zelmora

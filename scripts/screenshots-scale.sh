@@ -8,6 +8,7 @@
 # 2=docs/screenshot-2x.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xwindows.sh
 
 if [[ "${1:-}" != "--inside" ]]; then
     program=""
@@ -15,11 +16,7 @@ if [[ "${1:-}" != "--inside" ]]; then
         program="$1"
         shift
     fi
-    if [[ -z "$program" ]]; then
-        cmake --preset release >/dev/null
-        cmake --build --preset release --target zelmora
-        program=build/release/src/app/zelmora
-    fi
+    [[ -n "$program" ]] || program=$(zelmora_release_program)
     shots=("$@")
     [[ ${#shots[@]} -gt 0 ]] || shots=(1=docs/screenshot-1x.png 2=docs/screenshot-2x.png)
     mkdir -p docs
@@ -37,20 +34,13 @@ for shot in "$@"; do
     out="${shot#*=}"
     QT_SCALE_FACTOR="$scale" "$program" &
     pid=$!
-    window=""
-    for _ in $(seq 50); do
-        window=$(xdotool search --name '^Zelmora$' 2>/dev/null | head -n 1 || true)
-        [[ -n "$window" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$window" ]] || { kill "$pid"; echo "the calculator window did not appear" >&2; exit 1; }
+    window=$(zelmora_wait_for_window Zelmora) || { kill "$pid"; exit 1; }
     # The pointer away from the window, so nothing shows its hover state.
     xdotool mousemove 1910 1190
     sleep 0.8
     # The window's own rectangle with a margin of 6 device pixels, so the
     # rounded corners show against the white root window.
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    import -window root -crop "$((WIDTH + 12))x$((HEIGHT + 12))+$((X - 6))+$((Y - 6))" +repage "$out"
+    zelmora_shoot "$window" "$out" 6
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     echo "wrote $out (scale $scale, window ${WIDTH}x${HEIGHT})"

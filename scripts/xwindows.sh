@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Helpers for the screenshot scripts, sourced by them.
+
+# Prints the release calculator's path, building it first as ./run does.
+zelmora_release_program() {
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target zelmora >&2
+    echo build/release/src/app/zelmora
+}
+
+# Prints the id of the window titled exactly $1 once it appears (5 s at most).
+zelmora_wait_for_window() {
+    local title=$1 window=""
+    for _ in $(seq 50); do
+        window=$(xdotool search --name "^${title}\$" 2>/dev/null | head -n 1 || true)
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || { echo "the window \"$title\" did not appear" >&2; return 1; }
+    echo "$window"
+}
+
+# Saves window $1 to $2 with a margin of $3 pixels of the root window around it.
+zelmora_shoot() {
+    local id=$1 out=$2 margin=$3
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    import -window root -crop "$((WIDTH + 2 * margin))x$((HEIGHT + 2 * margin))+$((X - margin))+$((Y - margin))" \
+        +repage "$out"
+}

@@ -7,6 +7,7 @@
 #include "arith/conversions.h"
 #include "arith/fractions.h"
 #include "arith/solveerror.h"
+#include "arith/textscan.h"
 #include "solver/radicalroots.h"
 
 namespace zelmora {
@@ -19,19 +20,22 @@ constexpr std::u16string_view kLineBreak = u"\r\n";
 struct Fraction {
     std::int32_t num;
     std::int32_t den;
+};
+
+struct Coefficient {
+    Fraction value;
     bool typedAsFraction;  // the box holds "/"
 };
 
 // A box holds a whole number or one fraction of whole numbers. Anything the
 // calculator would have to guess at (a second "/", a piece with no digit, a
 // decimal) fails rather than being answered for a number nobody typed.
-Fraction readCoefficient(std::u16string_view box) {
-    // Counting has no early exit, so it runs at memory speed on huge boxes.
-    auto slashes = std::count(box.begin(), box.end(), kSlash.front());
-    if (slashes == 0) return {readWholeNumber(box), 1, false};
+Coefficient readCoefficient(std::u16string_view box) {
+    const std::size_t slashes = textscan::count(box, kSlash.front());
+    if (slashes == 0) return {{readWholeNumber(box), 1}, false};
     if (slashes > 1) throw SolveError("more than one fraction bar");
-    std::size_t slash = box.find(kSlash);
-    return {readWholeNumber(box.substr(0, slash)), readWholeNumber(box.substr(slash + 1)), true};
+    const std::size_t slash = box.find(kSlash);
+    return {{readWholeNumber(box.substr(0, slash)), readWholeNumber(box.substr(slash + 1))}, true};
 }
 
 // Brings all three coefficients onto one denominator (never below 2) when the
@@ -51,7 +55,7 @@ Fraction discriminant(const Fraction& a, const Fraction& b, const Fraction& c) {
     std::int32_t right =
         mulChecked(mulChecked(mulChecked(mulChecked(a.num, 4), c.num), b.den), b.den);
     std::int32_t den = mulChecked(mulChecked(mulChecked(a.den, b.den), b.den), c.den);
-    return {subChecked(left, right), den, false};
+    return {subChecked(left, right), den};
 }
 
 // (−b + s·r) / 2a as a whole number or a reduced fraction.
@@ -86,10 +90,11 @@ std::u16string irrationalLayout(std::u16string_view x1, std::u16string_view x2,
 
 SolveResult compute(std::u16string_view aText, std::u16string_view bText,
                     std::u16string_view cText) {
-    Fraction a = readCoefficient(aText);
-    Fraction b = readCoefficient(bText);
-    Fraction c = readCoefficient(cText);
-    if (a.typedAsFraction || b.typedAsFraction || c.typedAsFraction) {
+    const Coefficient readA = readCoefficient(aText);
+    const Coefficient readB = readCoefficient(bText);
+    const Coefficient readC = readCoefficient(cText);
+    Fraction a = readA.value, b = readB.value, c = readC.value;
+    if (readA.typedAsFraction || readB.typedAsFraction || readC.typedAsFraction) {
         toCommonDenominator(a, b, c);
     }
 

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QResource>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace zelmora::artwork {
@@ -18,21 +21,66 @@ QIcon programIcon() {
     return icon;
 }
 
-QPixmap picture(const QString& name, qreal devicePixelRatio) {
+namespace {
+
+// The pixels of ":/zelmora/pixels/<file>.rgb32" (written at build time by
+// zelmora_rawpixels: width, height, then Format_RGB32 rows), or a null image
+// when the program carries none or they do not add up. They are used where
+// they lie when the resource is stored uncompressed and 4-byte aligned, and
+// copied otherwise.
+QImage rawPixels(const QString& file) {
+    const QResource resource(QStringLiteral(":/zelmora/pixels/%1.rgb32").arg(file));
+    if (!resource.isValid()) return {};
+    QByteArray copy;
+    const uchar* data = resource.data();
+    qint64 size = resource.size();
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        copy = resource.uncompressedData();
+        data = reinterpret_cast<const uchar*>(copy.constData());
+        size = copy.size();
+    }
+    std::uint32_t dimensions[2];
+    if (!data || size < qint64(sizeof dimensions)) return {};
+    std::memcpy(dimensions, data, sizeof dimensions);
+    const qint64 width = dimensions[0];
+    const qint64 height = dimensions[1];
+    if (width == 0 || height == 0 || width > 32767 || height > 32767 ||
+        size - qint64(sizeof dimensions) != width * height * 4)
+        return {};
+    const uchar* pixels = data + sizeof dimensions;
+    const QImage image(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32);
+    // QImage wants its rows 32-bit aligned; the copy in a byte array is
+    // short-lived, so that one is copied too.
+    if (!copy.isNull() || reinterpret_cast<quintptr>(pixels) % 4 != 0) return image.copy();
+    return image;
+}
+
+}  // namespace
+
+QImage image(const QString& name, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {
-        QImage fine(QStringLiteral(":/zelmora/%1@2x.jpg").arg(name));
+        QImage fine = rawPixels(name + QStringLiteral("@2x"));
+        if (fine.isNull()) fine = QImage(QStringLiteral(":/zelmora/%1@2x.jpg").arg(name));
         if (!fine.isNull()) {
-            if (qFuzzyCompare(devicePixelRatio, 2.0)) return QPixmap::fromImage(std::move(fine));
+            if (qFuzzyCompare(devicePixelRatio, 2.0)) {
+                fine.setDevicePixelRatio(2.0);
+                return fine;
+            }
             // Between scales the picture is brought to the screen's own pixels
             // once, smoothly, so painting it needs no further scaling.
             const QSize logical = fine.size() / 2;
             fine = fine.scaled(logical * devicePixelRatio, Qt::IgnoreAspectRatio,
                                Qt::SmoothTransformation);
             fine.setDevicePixelRatio(devicePixelRatio);
-            return QPixmap::fromImage(std::move(fine));
+            return fine;
         }
     }
-    return QPixmap(QStringLiteral(":/zelmora/%1.jpg").arg(name));
+    const QImage plain = rawPixels(name);
+    return plain.isNull() ? QImage(QStringLiteral(":/zelmora/%1.jpg").arg(name)) : plain;
+}
+
+QPixmap picture(const QString& name, qreal devicePixelRatio) {
+    return QPixmap::fromImage(image(name, devicePixelRatio));
 }
 
 }  // namespace zelmora::artwork

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -21,5 +22,11 @@ QIcon programIcon();
 // smoothly to the screen's own pixels once. Either way it covers the same
 // number of device-independent pixels. A missing picture gives a null pixmap.
 QPixmap picture(const QString& name, qreal devicePixelRatio);
+
+// The same picture as an image. Where the program carries the picture's
+// pixels ready-made (the main window's background) they are used in place,
+// with nothing to decode, and the image is read-only; the pixels are those
+// the JPEG reader gives.
+QImage image(const QString& name, qreal devicePixelRatio);
 
 }  // namespace zelmora::artwork

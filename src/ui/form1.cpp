@@ -278,10 +278,10 @@ void Form1::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kFormBackColor);
     const qreal ratio = devicePixelRatioF();
     if (m_background.isNull() || !qFuzzyCompare(m_backgroundRatio, ratio)) {
-        m_background = artwork::picture(QStringLiteral("background"), ratio);
+        m_background = artwork::image(QStringLiteral("background"), ratio);
         m_backgroundRatio = ratio;
     }
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawImage(0, 0, m_background);
 
     // The outline runs one pixel inside the window's right and bottom edges,
     // (0, 0)-(400, 280) for the 401 x 281 window.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -152,7 +152,9 @@ private:
     QTimer m_settle;
     bool m_windowFilterInstalled = false;
 
-    QPixmap m_background;
+    // An image rather than a pixmap: the ready-made pixels are drawn where
+    // they lie, without the copy a pixmap would make of them.
+    QImage m_background;
     qreal m_backgroundRatio = 0;      // the display scale m_background was made for
     QLineEdit* m_text1 = nullptr;     // Text1: coefficient a
     QLineEdit* m_text2 = nullptr;     // Text2: coefficient b

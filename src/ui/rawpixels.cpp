@@ -1,0 +1,43 @@
+// Build-time helper: decodes a picture with Qt's own image readers and
+// writes its pixels uncompressed, so the program can show them at start-up
+// without decoding anything.
+//   zelmora_rawpixels INPUT OUTPUT
+// OUTPUT holds the width and the height as two 32-bit numbers, then the
+// rows of Format_RGB32 pixels, all in this machine's byte order (the program
+// reads them as they lie in memory, so it must be built for the same byte
+// order).
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <cstdint>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: zelmora_rawpixels INPUT OUTPUT\n");
+        return 2;
+    }
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "zelmora_rawpixels: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    QFile out(QString::fromLocal8Bit(argv[2]));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "zelmora_rawpixels: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    const std::uint32_t size[2] = {std::uint32_t(picture.width()), std::uint32_t(picture.height())};
+    bool written = out.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size;
+    for (int y = 0; written && y < picture.height(); ++y) {
+        const qint64 row = qint64(picture.width()) * 4;
+        written = out.write(reinterpret_cast<const char*>(picture.constScanLine(y)), row) == row;
+    }
+    if (!written || !out.flush()) {
+        std::fprintf(stderr, "zelmora_rawpixels: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}

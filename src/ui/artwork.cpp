@@ -9,25 +9,13 @@
 
 namespace zelmora::artwork {
 
-QIcon programIcon() {
-    QIcon icon;
-    auto add = [&icon](int size) {
-        icon.addFile(QStringLiteral(":/zelmora/icons/zelmora-%1.png").arg(size), QSize(size, size));
-    };
-    for (int size : {16, 32, 48}) add(size);
-    // 16, 32 and 48 at twice the pixels; 96 is drawn from 128.
-    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0)
-        for (int size : {64, 128}) add(size);
-    return icon;
-}
-
 namespace {
 
 // The pixels of ":/zelmora/pixels/<file>.rgb32" (written at build time by
-// zelmora_rawpixels: width, height, then Format_RGB32 rows), or a null image
-// when the program carries none or they do not add up. They are used where
-// they lie when the resource is stored uncompressed and 4-byte aligned, and
-// copied otherwise.
+// zelmora_rawpixels: width, height, QImage::Format, then the rows of 32-bit
+// pixels), or a null image when the program carries none or they do not add
+// up. They are used where they lie when the resource is stored uncompressed
+// and 4-byte aligned, and copied otherwise.
 QImage rawPixels(const QString& file) {
     const QResource resource(QStringLiteral(":/zelmora/pixels/%1.rgb32").arg(file));
     if (!resource.isValid()) return {};
@@ -39,23 +27,44 @@ QImage rawPixels(const QString& file) {
         data = reinterpret_cast<const uchar*>(copy.constData());
         size = copy.size();
     }
-    std::uint32_t dimensions[2];
-    if (!data || size < qint64(sizeof dimensions)) return {};
-    std::memcpy(dimensions, data, sizeof dimensions);
-    const qint64 width = dimensions[0];
-    const qint64 height = dimensions[1];
-    if (width == 0 || height == 0 || width > 32767 || height > 32767 ||
-        size - qint64(sizeof dimensions) != width * height * 4)
+    std::uint32_t header[3];
+    if (!data || size < qint64(sizeof header)) return {};
+    std::memcpy(header, data, sizeof header);
+    const qint64 width = header[0];
+    const qint64 height = header[1];
+    const auto format = QImage::Format(header[2]);
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_ARGB32_Premultiplied)
         return {};
-    const uchar* pixels = data + sizeof dimensions;
-    const QImage image(pixels, int(width), int(height), int(width * 4), QImage::Format_RGB32);
-    // QImage wants its rows 32-bit aligned; the copy in a byte array is
-    // short-lived, so that one is copied too.
+    if (width == 0 || height == 0 || width > 32767 || height > 32767 ||
+        size - qint64(sizeof header) != width * height * 4)
+        return {};
+    const uchar* pixels = data + sizeof header;
+    const QImage image(pixels, int(width), int(height), int(width * 4), format);
+    // QImage wants its rows 32-bit aligned; pixels in a short-lived byte
+    // array are copied too.
     if (!copy.isNull() || reinterpret_cast<quintptr>(pixels) % 4 != 0) return image.copy();
     return image;
 }
 
 }  // namespace
+
+QIcon programIcon() {
+    QIcon icon;
+    auto add = [&icon](int size) {
+        const QImage ready = rawPixels(QStringLiteral("zelmora-%1").arg(size));
+        if (ready.size() == QSize(size, size))
+            icon.addPixmap(QPixmap::fromImage(ready));
+        else
+            icon.addFile(QStringLiteral(":/zelmora/icons/zelmora-%1.png").arg(size),
+                         QSize(size, size));
+    };
+    for (int size : {16, 32, 48}) add(size);
+    // 16, 32 and 48 at twice the pixels; 96 is drawn from 128.
+    if (qGuiApp && qGuiApp->devicePixelRatio() > 1.0)
+        for (int size : {64, 128}) add(size);
+    return icon;
+}
 
 QImage image(const QString& name, qreal devicePixelRatio) {
     if (devicePixelRatio > 1.0) {

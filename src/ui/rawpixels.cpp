@@ -2,10 +2,12 @@
 // writes its pixels uncompressed, so the program can show them at start-up
 // without decoding anything.
 //   zelmora_rawpixels INPUT OUTPUT
-// OUTPUT holds the width and the height as two 32-bit numbers, then the
-// rows of Format_RGB32 pixels, all in this machine's byte order (the program
-// reads them as they lie in memory, so it must be built for the same byte
-// order).
+// OUTPUT holds the width, the height and the QImage::Format as three 32-bit
+// numbers, then the rows of 32-bit pixels, all in this machine's byte order
+// (the program reads them as they lie in memory, so it must be built for the
+// same byte order). The format is the one the reader gives where that has
+// 32-bit pixels (RGB32, ARGB32 or ARGB32_Premultiplied), otherwise RGB32, or
+// ARGB32 for a picture with transparency.
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -18,8 +20,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: zelmora_rawpixels INPUT OUTPUT\n");
         return 2;
     }
-    const QImage picture =
-        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    QImage picture(QString::fromLocal8Bit(argv[1]));
+    switch (picture.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            break;
+        default:
+            picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                        : QImage::Format_RGB32);
+    }
     if (picture.isNull()) {
         std::fprintf(stderr, "zelmora_rawpixels: cannot read %s\n", argv[1]);
         return 1;
@@ -29,8 +39,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "zelmora_rawpixels: cannot write %s\n", argv[2]);
         return 1;
     }
-    const std::uint32_t size[2] = {std::uint32_t(picture.width()), std::uint32_t(picture.height())};
-    bool written = out.write(reinterpret_cast<const char*>(size), sizeof size) == sizeof size;
+    const std::uint32_t header[3] = {std::uint32_t(picture.width()),
+                                     std::uint32_t(picture.height()),
+                                     std::uint32_t(picture.format())};
+    bool written = out.write(reinterpret_cast<const char*>(header), sizeof header) == sizeof header;
     for (int y = 0; written && y < picture.height(); ++y) {
         const qint64 row = qint64(picture.width()) * 4;
         written = out.write(reinterpret_cast<const char*>(picture.constScanLine(y)), row) == row;

@@ -2,14 +2,15 @@
 
 #include "artwork.h"
 
-// The background travels twice: as the JPEG and as pixels decoded from it
-// when the program was built. What the window shows must be the JPEG's own
-// pixels at every scale, whichever of the two is read.
+// The background and the icon travel twice: as the JPEG or PNG files and as
+// pixels decoded from them when the program was built. What is shown must be
+// the files' own pixels, whichever of the two is read.
 class tst_Artwork : public QObject {
     Q_OBJECT
 private slots:
     void backgroundIsTheJpegsPixels_data();
     void backgroundIsTheJpegsPixels();
+    void iconIsThePngsPixels();
 };
 
 void tst_Artwork::backgroundIsTheJpegsPixels_data() {
@@ -32,6 +33,21 @@ void tst_Artwork::backgroundIsTheJpegsPixels() {
                  .toImage()
                  .convertToFormat(QImage::Format_RGB32),
              expected);
+}
+
+void tst_Artwork::iconIsThePngsPixels() {
+    const QIcon icon = zelmora::artwork::programIcon();
+    QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(48, 48)));
+    for (const QSize& size : sizes) {
+        const QImage expected =
+            QImage(QStringLiteral(":/zelmora/icons/zelmora-%1.png").arg(size.width()))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!expected.isNull());
+        QImage shown = icon.pixmap(size, 1.0).toImage();
+        shown.setDevicePixelRatio(1.0);
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    }
 }
 
 QTEST_MAIN(tst_Artwork)

@@ -58,9 +58,19 @@ QFont song(double points) {
                 points, QFont::Serif);
 }
 
+// Only the first installed face: the rounded font shows one fixed caption,
+// which each face of the list covers whole, so the faces after it would never
+// be drawn from. Naming them would still cost start-up a system-wide fallback
+// search per script (Qt builds the fallback list up front once a font names
+// more than one family); with one family Qt searches only if a character is
+// missing. With none of them installed the list stays whole, as for the
+// other fonts.
 QFont rounded(double points) {
     QStringList families = {QStringLiteral("幼圆"), QStringLiteral("YouYuan")};
     families += kCjkSans;
+    families = installedOnly(families);
+    if (installedFamilies().contains(families.constFirst().toCaseFolded()))
+        families = families.mid(0, 1);
     return make(families, points, QFont::SansSerif);
 }
 

@@ -13,7 +13,7 @@
 namespace zelmora::fonts {
 
 QFont song(double points);     // "宋体": Song/Ming serif
-QFont rounded(double points);  // "幼圆": rounded sans
+QFont rounded(double points);  // "幼圆": rounded sans, the first installed face only
 QFont kai(double points);      // "楷体_GB2312": brush-style Kai
 QFont tahoma(double points);   // "Tahoma", then a Tahoma-like sans for Latin
 // The windows' own font, used by the text boxes and the labels without a

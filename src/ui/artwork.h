@@ -12,7 +12,9 @@ namespace zelmora::artwork {
 // 48 px, and on a display whose pixel ratio is above 1 also the 64 and
 // 128 px drawings that those sizes take there, so the icon stays sharp. The
 // larger drawings are left unread: the window system is handed every size
-// the icon holds, and reading them costs start-up time and memory.
+// the icon holds, and reading them costs start-up time and memory. The sizes
+// come from pixels the program carries ready-made, so showing the icon loads
+// no image reader; the PNG files stand in where those are missing.
 QIcon programIcon();
 
 // A background picture by base name ("background", "about") for a display

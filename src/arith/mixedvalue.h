@@ -51,7 +51,7 @@ private:
     std::variant<std::monostate, std::int16_t, std::int32_t, double, std::u16string> m_value;
 };
 
-// The Part-2.1 operations, applied to a value's number or text form.
+// The number and text conversions, applied to a value's number or text form.
 std::u16string numberText(const MixedValue& v);
 bool isNumberText(const MixedValue& v);
 std::int32_t toLong(const MixedValue& v);

@@ -9,7 +9,7 @@
 #include "solver/solve.h"
 
 // The solver written out step by step, as slowly and literally as it was
-// first specified: every search is trial division over its whole range, every
+// first written: every search is trial division over its whole range, every
 // divisibility test in yuefen and checkyuefen reads its values back through
 // their text (the whole form of a real x is toLong(viaText(x))), and every
 // operation runs in its original order. It shares only the number and text

@@ -40,8 +40,9 @@ std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::i
     const std::int32_t g = zuidagongyueshu(number1, number2, xianzhi);
 
     RootPair roots;
-    if (wholeMod(g, A) == 0 || (wholeMod(A, g) == 0 && hasCoefficient)) {
-        const bool full = wholeMod(g, A) == 0;
+    // g equal to 2a drops the denominator; a g that divides 2a shrinks it.
+    const bool full = wholeMod(g, A) == 0;
+    if (full || (wholeMod(A, g) == 0 && hasCoefficient)) {
         const std::u16string m = splitAt(rootText, u"根号", 1);
         const std::u16string P = numberText(divide(B, g));
         const double kg = divide(k, g);

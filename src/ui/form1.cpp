@@ -299,16 +299,16 @@ void Form1::compute() {
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
     switch (result.outcome) {
         case Outcome::Answer:
-            m_answerText = QString::fromStdU16String(result.text);
+            m_answerText = qs(result.text);
             m_compute->setText(qs(texts::kIdle));
             gundong();
             return;
         case Outcome::EmptyBox:
         case Outcome::NoRealRoots:
-            message(QString::fromStdU16String(result.text), false);
+            message(qs(result.text), false);
             break;
         case Outcome::Error:
-            message(QString::fromStdU16String(result.text), true);
+            message(qs(result.text), true);
             break;
     }
     m_answerText = qs(texts::kNoAnswer);
@@ -499,17 +499,15 @@ void Form1::pollSystemMove() {
 bool Form1::followPointer(QEvent* event) {
     if (m_move != Move::FollowPointer) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseMove) {
-        move((mouse->globalPosition() - m_dragOffset).toPoint());
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
-        move((mouse->globalPosition() - m_dragOffset).toPoint());
+    const bool release =
+        event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton;
+    if (event->type() != QEvent::MouseMove && !release) return false;
+    move((mouse->globalPosition() - m_dragOffset).toPoint());
+    if (release) {
         m_move = Move::None;
         snapToEdges();
-        return true;
     }
-    return false;
+    return true;
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

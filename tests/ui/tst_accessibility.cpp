@@ -15,10 +15,12 @@
 #include "form2.h"
 #include "messageanswerer.h"
 #include "qxbutton.h"
+#include "windowtesting.h"
 
 using zelmora::Form1;
 using zelmora::Form2;
 using zelmora::qxbutton;
+namespace windowtesting = zelmora::windowtesting;
 
 namespace {
 
@@ -92,10 +94,7 @@ private:
 
 void tst_Accessibility::init() {
     m_form = new Form1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QVERIFY(windowtesting::showActive(m_form));
 }
 
 void tst_Accessibility::cleanup() {
@@ -113,15 +112,10 @@ QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
 }
 
 void tst_Accessibility::fill(const QString& a, const QString& b, const QString& c) {
-    m_form->findChild<QLineEdit*>("Text1")->setText(a);
-    m_form->findChild<QLineEdit*>("Text2")->setText(b);
-    m_form->findChild<QLineEdit*>("Text3")->setText(c);
+    windowtesting::fillBoxes(m_form, a, b, c);
 }
 
-void tst_Accessibility::tickUntilIdle() {
-    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) m_form->slideTick();
-    QVERIFY(!m_form->slideState().timer2On);
-}
+void tst_Accessibility::tickUntilIdle() { QVERIFY(windowtesting::slideToRest(m_form)); }
 
 // Every box, button and the answer label has a Chinese name and a short
 // description, reachable from its window; the Exit and About labels are

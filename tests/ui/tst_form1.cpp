@@ -9,9 +9,11 @@
 #include "form2.h"
 #include "messageanswerer.h"
 #include "qxbutton.h"
+#include "windowtesting.h"
 
 using zelmora::Form1;
 using zelmora::qxbutton;
+namespace windowtesting = zelmora::windowtesting;
 
 namespace {
 
@@ -67,10 +69,7 @@ private:
 
 void tst_Form1::init() {
     m_form = new Form1;
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QVERIFY(windowtesting::showActive(m_form));
 }
 
 void tst_Form1::cleanup() {
@@ -79,15 +78,10 @@ void tst_Form1::cleanup() {
 }
 
 void tst_Form1::fill(const QString& a, const QString& b, const QString& c) {
-    box("Text1")->setText(a);
-    box("Text2")->setText(b);
-    box("Text3")->setText(c);
+    windowtesting::fillBoxes(m_form, a, b, c);
 }
 
-void tst_Form1::tickUntilIdle() {
-    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) m_form->slideTick();
-    QVERIFY(!m_form->slideState().timer2On);
-}
+void tst_Form1::tickUntilIdle() { QVERIFY(windowtesting::slideToRest(m_form)); }
 
 // A new user's Compute: keys into the boxes, the Compute button by mouse or
 // keyboard, the slide on the real clock, Copy, the clipboard.

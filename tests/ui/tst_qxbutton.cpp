@@ -2,8 +2,10 @@
 #include <QtTest>
 
 #include "qxbutton.h"
+#include "windowtesting.h"
 
 using zelmora::qxbutton;
+namespace windowtesting = zelmora::windowtesting;
 
 namespace {
 
@@ -40,10 +42,7 @@ void tst_qxbutton::init() {
     auto* other = new QWidget(m_surface);  // somewhere for the focus to go
     other->setFocusPolicy(Qt::StrongFocus);
     other->setGeometry(120, 20, 20, 20);
-    m_surface->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_surface));
-    m_surface->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_surface));
+    QVERIFY(windowtesting::showActive(m_surface));
     m_button->setFocus();
 }
 

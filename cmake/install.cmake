@@ -22,8 +22,10 @@ endif()
 
 install(FILES ${ZELMORA_RESOURCES}/${ZELMORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${ZELMORA_RESOURCES}/${ZELMORA_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metainfo's newest release carries the project version and release day.
+set(ZELMORA_METAINFO ${PROJECT_BINARY_DIR}/${ZELMORA_APP_ID}.metainfo.xml)
+configure_file(${ZELMORA_RESOURCES}/${ZELMORA_APP_ID}.metainfo.xml.in ${ZELMORA_METAINFO} @ONLY)
+install(FILES ${ZELMORA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 foreach(size IN LISTS ZELMORA_ICON_SIZES)
     install(FILES ${ZELMORA_RESOURCES}/icons/zelmora-${size}.png

@@ -1,6 +1,7 @@
 // zelmora-solve: runs the calculator's Compute without its window.
 //
 //   zelmora-solve A B C     prints the outcome of one Compute
+//   zelmora-solve --version prints "zelmora-solve " and the project version
 //   zelmora-solve < FILE    reads lines of three TAB-separated coefficient
 //                           texts and writes one JSON object per line:
 //                           {"outcome": "answer"|"empty"|"no_real_roots"|"error",
@@ -92,8 +93,13 @@ int solveOnce(const char* a, const char* b, const char* c) {
 int main(int argc, char** argv) {
     if (argc == 1) return solveStream();
     if (argc == 4) return solveOnce(argv[1], argv[2], argv[3]);
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("zelmora-solve %s\n", ZELMORA_VERSION);
+        return 0;
+    }
     std::fprintf(stderr,
                  "usage: zelmora-solve A B C\n"
+                 "       zelmora-solve --version\n"
                  "       zelmora-solve < lines   (three TAB-separated texts a line; JSON out)\n");
     return 2;
 }

@@ -100,13 +100,17 @@ gzip -t "$changelog_gz" || fail "changelog.gz is not gzip"
 header=$(od -An -tx1 -j3 -N6 "$changelog_gz" | tr -d ' \n')
 [[ $header == 000000000002 ]] || fail "changelog.gz header is $header, not that of gzip -9n"
 gzip -dc "$changelog_gz" >"$work/changelog"
-# Any complaint of the parser (a bad sign-off line, a wrong week day) fails.
+# Any complaint of the parser (a malformed sign-off line, say) fails.
 dpkg-parsechangelog -l "$work/changelog" >"$work/parsed" 2>"$work/parse-errors" ||
     fail "dpkg-parsechangelog: $(cat "$work/parse-errors")"
 [[ ! -s $work/parse-errors ]] || fail "dpkg-parsechangelog: $(cat "$work/parse-errors")"
 field() { sed -n "s/^$1: //p" "$work/parsed"; }
 [[ $(field Source) == zelmora ]] || fail "the changelog is for $(field Source), not zelmora"
 [[ $(field Version) == "$version" ]] || fail "the changelog's newest entry is $(field Version), not $version"
+# The parser lets a wrong week day pass; date(1) writes the right one.
+signed=$(field Date)
+[[ $(date -u -R -d "$signed") == "$signed" ]] ||
+    fail "the changelog is dated '$signed', which is $(date -u -R -d "$signed")"
 maintainer=$(dpkg-deb -f "$deb" Maintainer)
 [[ -n $maintainer ]] || fail "the package has no Maintainer"
 [[ $(field Maintainer) == "$maintainer" ]] ||
@@ -118,7 +122,7 @@ metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
 release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n 1 || true)
 [[ $release == "<release version=\"$version\" "* ]] ||
     fail "the metainfo's newest release is not $version: $release"
-changelog_day=$(date -u -d "$(field Date)" +%F)
+changelog_day=$(date -u -d "$signed" +%F)
 [[ $release == *" date=\"$changelog_day\"" ]] ||
     fail "the metainfo's release ($release) is not dated $changelog_day like the changelog"
 

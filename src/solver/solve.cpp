@@ -114,14 +114,18 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText,
         std::tie(x1, x2) = radicalRoots(a.num, a.den, b.num, b.den, rootText);
     }
 
+    // Every denominator is 1 by now, so these are the whole coefficients of
+    // an equation with the typed equation's roots.
+    const DecimalRoots decimals = decimalRoots(a.num, b.num, c.num);
     // Radical roots carry a five-letter marker that picks the layout.
     if (leftChars(x1, 5) == u"sorry") {
         return {Outcome::Answer,
                 irrationalLayout(
                     std::u16string_view(x1).substr(std::min<std::size_t>(5, x1.size())),
-                    std::u16string_view(x2).substr(std::min<std::size_t>(5, x2.size())), discText)};
+                    std::u16string_view(x2).substr(std::min<std::size_t>(5, x2.size())), discText),
+                decimals};
     }
-    return {Outcome::Answer, rationalLayout(x1, x2, discText)};
+    return {Outcome::Answer, rationalLayout(x1, x2, discText), decimals};
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "solver/decimalroots.h"
 
 // The Solve command as a pure function: three coefficient texts of
 // a·x² + b·x + c = 0 in, one of four endings out. Knows nothing of windows;
@@ -18,6 +21,9 @@ enum class Outcome {
 struct SolveResult {
     Outcome outcome;
     std::u16string text;  // the answer, or the message the window shows
+    // The two roots as decimals, in the order of X1 and X2; with an answer
+    // only.
+    std::optional<DecimalRoots> decimals = std::nullopt;
 };
 
 namespace texts {

@@ -19,6 +19,7 @@
 #include "artwork.h"
 #include "designfonts.h"
 #include "form2.h"
+#include "mainwindowreading.h"
 #include "outlineshape.h"
 #include "qxbutton.h"
 #include "roundshape.h"
@@ -103,23 +104,6 @@ std::optional<bool> leftButtonHeld() {
 #endif
 }
 
-// What a screen reader finds in the window: the controls in the order a
-// sighted user reads them, and the equation row as one text in place of its
-// scattered "X", "2", "+", "x+" and "= 0".
-void describeForScreenReaders(QWidget* form) {
-    auto control = [form](const char* name) {
-        return form->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
-    accessibility::addReading(form, QStringLiteral("方程 a·x² + b·x + c = 0"), control("Text1"),
-                              {control("Label9"), control("Label5"), control("Label11"),
-                               control("Label10"), control("Label12")});
-    QList<QWidget*> order;
-    for (const char* name : {"Label6", "Text1", "Text2", "Text3", "qxbutton1", "Label2", "Label8",
-                             "copy", "Label7", "Label3", "Label4"})
-        order.append(control(name));
-    accessibility::setReadingOrder(form, order);
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -131,7 +115,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setFont(fonts::windowDefault());
     setMouseTracking(true);
     buildDesign();
-    describeForScreenReaders(this);
+    describeMainWindow(this);
 
     m_timer1Clock.setInterval(kTimer1Ms);
     connect(&m_timer1Clock, &QTimer::timeout, this, &Form1::timer1Tick);

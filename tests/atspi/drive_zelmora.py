@@ -148,11 +148,16 @@ def type_into(box, text):
 def give_focus(pid):
     """What a window manager does for a new window: gives it the keyboard.
     The virtual display runs none."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--pid", str(pid), "--name", "^Zelmora$"],
-                           capture_output=True, text=True, timeout=WAIT_S)
-    check(found.returncode == 0 and found.stdout.split(), "the main window on the display")
-    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]], check=True,
-                   timeout=WAIT_S)
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--pid", str(pid),
+                                "--name", "^Zelmora$"], capture_output=True, text=True,
+                               timeout=WAIT_S)
+        check(found.returncode == 0 and found.stdout.split(), "the main window on the display")
+        focused = subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0]],
+                                 timeout=WAIT_S)
+    except subprocess.TimeoutExpired:
+        raise Failure("xdotool could not give the main window the keyboard")
+    check(focused.returncode == 0, "xdotool could not give the main window the keyboard")
 
 
 def find_application(pid):

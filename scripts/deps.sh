@@ -11,6 +11,7 @@ zelmora_packages=(
     xvfb xauth xdotool x11-utils imagemagick
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core
     locales desktop-file-utils appstream dpkg-dev file hyperfine python3-pil python3-debian
+    python3-pyatspi at-spi2-core dbus-daemon
 )
 
 zelmora_missing_packages() {

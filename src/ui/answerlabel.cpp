@@ -9,6 +9,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "windowaccessible.h"
+
 namespace zelmora {
 namespace {
 
@@ -201,6 +203,7 @@ void AnswerLabel::announce() {
     QAccessible::updateAccessibility(&value);
     QAccessibleTextUpdateEvent update(this, 0, m_announced, shown);
     QAccessible::updateAccessibility(&update);
+    accessibility::announceToFocus(this, shown);
     m_announced = shown;
 }
 

@@ -41,8 +41,10 @@ public:
     int offsetAt(const QPoint& point) const;
 
     // Tells assistive technology that the current caption is new and can be
-    // read: a value change (read out on Windows and macOS) and a text update
-    // from the last announced caption (read out through AT-SPI).
+    // read: a value change (read out on Windows and macOS), a text update
+    // from the last announced caption, and, since screen readers on AT-SPI
+    // speak only what changes on the focused control, the caption as the
+    // description of the control that holds the focus.
     void announce();
 
 protected:

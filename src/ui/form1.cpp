@@ -19,12 +19,14 @@
 #include "artwork.h"
 #include "designfonts.h"
 #include "form2.h"
+#include "mainwindowreading.h"
 #include "outlineshape.h"
 #include "qxbutton.h"
 #include "roundshape.h"
 #include "snap.h"
 #include "solver/solve.h"
 #include "twips.h"
+#include "windowaccessible.h"
 
 #if defined(Q_OS_WIN)
 #define NOMINMAX
@@ -105,6 +107,7 @@ std::optional<bool> leftButtonHeld() {
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    accessibility::exposeWindow(this, QAccessible::Window);  // a frame, not a filler
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelmora"));
     setAccessibleDescription(QStringLiteral("一元二次方程计算器：解 ax²+bx+c=0，写出精确的根"));
@@ -112,6 +115,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setFont(fonts::windowDefault());
     setMouseTracking(true);
     buildDesign();
+    describeMainWindow(this);
 
     m_timer1Clock.setInterval(kTimer1Ms);
     connect(&m_timer1Clock, &QTimer::timeout, this, &Form1::timer1Tick);

@@ -9,6 +9,7 @@
 #include "outlineshape.h"
 #include "qxbutton.h"
 #include "twips.h"
+#include "windowaccessible.h"
 
 namespace zelmora {
 namespace {
@@ -21,6 +22,7 @@ QRect designRect(int left, int top, int width, int height) {
 }  // namespace
 
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    accessibility::exposeWindow(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("关于计算器"));
     setAccessibleDescription(

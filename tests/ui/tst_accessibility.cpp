@@ -129,7 +129,7 @@ void tst_Accessibility::names_data() {
 
     const int box = QAccessible::EditableText, button = QAccessible::PushButton;
     QTest::newRow("main window") << "main"
-                                 << "" << int(QAccessible::NoRole) << "Zelmora" << false;
+                                 << "" << int(QAccessible::Window) << "Zelmora" << false;
     QTest::newRow("Text1") << "main"
                            << "Text1" << box << "二次项系数 a" << true;
     QTest::newRow("Text2") << "main"
@@ -147,7 +147,7 @@ void tst_Accessibility::names_data() {
     QTest::newRow("About label") << "main"
                                  << "Label3" << button << "关于" << false;
     QTest::newRow("About window") << "about"
-                                  << "" << int(QAccessible::NoRole) << "关于计算器" << false;
+                                  << "" << int(QAccessible::Dialog) << "关于计算器" << false;
     QTest::newRow("About OK") << "about"
                               << "qxbutton1" << button << "确定" << true;
 }

@@ -1,7 +1,7 @@
 #include "utf.h"
 
-#include <iterator>
 #include <utf8.h>
+#include <iterator>
 
 namespace zelmora::tools {
 

@@ -123,9 +123,8 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText,
     // Radical roots carry the marker that picks the layout.
     const std::size_t marker = kRadicalMarker.size();
     if (leftChars(roots.x1, marker) == kRadicalMarker) {
-        return {Outcome::Answer,
-                irrationalLayout(rightFrom(roots.x1, marker), rightFrom(roots.x2, marker),
-                                 discText)};
+        return {Outcome::Answer, irrationalLayout(rightFrom(roots.x1, marker),
+                                                  rightFrom(roots.x2, marker), discText)};
     }
     return {Outcome::Answer, rationalLayout(roots.x1, roots.x2, discText)};
 }

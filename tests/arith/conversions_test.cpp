@@ -75,7 +75,8 @@ TEST(ParseNumber, IgnoresTheProcessLocale) {
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "de_DE.utf8"}) {
         if (std::setlocale(LC_ALL, name)) break;
     }
-    const std::locale savedGlobal = std::locale::global(std::locale(std::locale(), new CommaDecimals));
+    const std::locale savedGlobal =
+        std::locale::global(std::locale(std::locale(), new CommaDecimals));
     ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',');
     EXPECT_EQ(parseNumber(u"0.25"), 0.25);
     EXPECT_EQ(parseNumber(u"0,25"), 0);
@@ -103,9 +104,9 @@ TEST(ParseNumber, RoundsExactlyAtTheKeptDigitLimit) {
         return text.append(tail);
     };
     EXPECT_EQ(parseNumber(half), 1.0);
-    EXPECT_EQ(parseNumber(padded(799, u"1")), above);   // the 800th digit, kept
-    EXPECT_EQ(parseNumber(padded(800, u"1")), above);   // the 801st, dropped but not lost
-    EXPECT_EQ(parseNumber(padded(800, u"0")), 1.0);     // dropped zeros change nothing
+    EXPECT_EQ(parseNumber(padded(799, u"1")), above);  // the 800th digit, kept
+    EXPECT_EQ(parseNumber(padded(800, u"1")), above);  // the 801st, dropped but not lost
+    EXPECT_EQ(parseNumber(padded(800, u"0")), 1.0);    // dropped zeros change nothing
     EXPECT_EQ(parseNumber(padded(5000, u"1")), above);
     EXPECT_EQ(parseNumber(u"-" + padded(800, u"1")), -above);
 }
@@ -115,7 +116,7 @@ struct RoundCase {
     std::optional<std::int32_t> whole;  // nullopt: fails
 };
 
-void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.x; }
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << testtext::number(c.x); }
 
 class ToLongTest : public testing::TestWithParam<RoundCase> {};
 
@@ -148,7 +149,7 @@ struct TextCase {
     std::u16string text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.x; }
+void PrintTo(const TextCase& c, std::ostream* os) { *os << testtext::number(c.x); }
 
 class NumberTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -286,24 +287,22 @@ TEST_P(ReadWholeNumberTest, ReadsOnlyWholeNumbersAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadWholeNumberTest,
-    testing::Values(WholeCase{u"12abc", 12}, WholeCase{u"-3x", -3}, WholeCase{u" - 2", -2},
-                    WholeCase{u"2.0", 2}, WholeCase{u"1e3", 1000}, WholeCase{u"-0", 0},
-                    WholeCase{u"0.000", 0}, WholeCase{u"150e-1", 15},
-                    WholeCase{u"-2147483648", -2147483648}, WholeCase{u"2147483647", 2147483647},
-                    WholeCase{u"0000000000002147483647", 2147483647},
-                    WholeCase{u"2147483648", std::nullopt}, WholeCase{u"1e10", std::nullopt},
-                    WholeCase{u"1e999999999999", std::nullopt}, WholeCase{u"2.5", std::nullopt},
-                    WholeCase{u"0.1", std::nullopt}, WholeCase{u"1e-1", std::nullopt},
-                    WholeCase{u"2.0000000000000001", std::nullopt},
-                    WholeCase{u"1e-400", std::nullopt}, WholeCase{u"", std::nullopt},
-                    WholeCase{u"abc", std::nullopt}, WholeCase{u"-", std::nullopt},
-                    WholeCase{u".", std::nullopt}, WholeCase{u"   ", std::nullopt},
-                    WholeCase{u"x5", std::nullopt},
-                    // Sixteen digits: one more block than eight, still far beyond 32 bits.
-                    WholeCase{u"1234567812345678", std::nullopt},
-                    WholeCase{u"0000000012345678", 12345678},
-                    WholeCase{u"1234567800000000e-8", 12345678},
-                    WholeCase{u"12345678.00000001", std::nullopt}));
+    testing::Values(
+        WholeCase{u"12abc", 12}, WholeCase{u"-3x", -3}, WholeCase{u" - 2", -2},
+        WholeCase{u"2.0", 2}, WholeCase{u"1e3", 1000}, WholeCase{u"-0", 0}, WholeCase{u"0.000", 0},
+        WholeCase{u"150e-1", 15}, WholeCase{u"-2147483648", -2147483648},
+        WholeCase{u"2147483647", 2147483647}, WholeCase{u"0000000000002147483647", 2147483647},
+        WholeCase{u"2147483648", std::nullopt}, WholeCase{u"1e10", std::nullopt},
+        WholeCase{u"1e999999999999", std::nullopt}, WholeCase{u"2.5", std::nullopt},
+        WholeCase{u"0.1", std::nullopt}, WholeCase{u"1e-1", std::nullopt},
+        WholeCase{u"2.0000000000000001", std::nullopt}, WholeCase{u"1e-400", std::nullopt},
+        WholeCase{u"", std::nullopt}, WholeCase{u"abc", std::nullopt},
+        WholeCase{u"-", std::nullopt}, WholeCase{u".", std::nullopt},
+        WholeCase{u"   ", std::nullopt}, WholeCase{u"x5", std::nullopt},
+        // Sixteen digits: one more block than eight, still far beyond 32 bits.
+        WholeCase{u"1234567812345678", std::nullopt}, WholeCase{u"0000000012345678", 12345678},
+        WholeCase{u"1234567800000000e-8", 12345678},
+        WholeCase{u"12345678.00000001", std::nullopt}));
 
 TEST(FoldFullWidth, ReadsFullWidthFormsAsTheirAsciiTwins) {
     EXPECT_EQ(foldFullWidth(u"－１２／３４．５ｅ＋６"), u"-12/34.5e+6");

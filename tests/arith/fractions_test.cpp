@@ -20,7 +20,8 @@ struct YuefenCase {
 };
 
 void PrintTo(const YuefenCase& c, std::ostream* os) {
-    *os << "yuefen(" << c.denominator << ", " << c.numerator << ")";
+    *os << "yuefen(" << testtext::number(c.denominator) << ", " << testtext::number(c.numerator)
+        << ")";
 }
 
 class YuefenTest : public testing::TestWithParam<YuefenCase> {};
@@ -80,7 +81,9 @@ struct HuajianCase {
     std::u16string text;
 };
 
-void PrintTo(const HuajianCase& c, std::ostream* os) { *os << "huajian(" << c.radicand << ")"; }
+void PrintTo(const HuajianCase& c, std::ostream* os) {
+    *os << "huajian(" << testtext::number(c.radicand) << ")";
+}
 
 class HuajianTest : public testing::TestWithParam<HuajianCase> {};
 

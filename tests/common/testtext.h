@@ -1,10 +1,11 @@
 #pragma once
 
+#include <utf8.h>
+#include <charconv>
 #include <cstdio>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <utf8.h>
 
 namespace zelmora::testtext {
 
@@ -32,5 +33,14 @@ inline std::string printable(std::u16string_view text) {
 
 // printable between «», as a box text is shown.
 inline std::string boxed(std::u16string_view text) { return "«" + printable(text) + "»"; }
+
+// The shortest text that reads back as exactly x, so that two different
+// reals never print alike.
+inline std::string number(double x) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x);
+    (void)ec;
+    return std::string(buffer, end);
+}
 
 }  // namespace zelmora::testtext

@@ -10,8 +10,8 @@
 namespace zelmora {
 namespace {
 
-using zelmora::testtext::printable;
 using zelmora::testtext::boxed;
+using zelmora::testtext::printable;
 
 struct RadicalCase {
     std::int32_t a, b;

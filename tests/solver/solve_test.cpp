@@ -8,10 +8,14 @@
 #include "testtext.h"
 
 namespace zelmora {
+
+// Endings print by name in failure messages.
+void PrintTo(Outcome outcome, std::ostream* os) { *os << outcomeName(outcome); }
+
 namespace {
 
-using zelmora::testtext::printable;
 using zelmora::testtext::boxed;
+using zelmora::testtext::printable;
 
 std::u16string rational(std::u16string_view x1, std::u16string_view x2, std::u16string_view disc) {
     return u"计算完成，计算结果如下：\r\nX1 = " + std::u16string(x1) + u"\r\nX2 = " +
@@ -119,23 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
 // A box is never answered for a number the user did not type.
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, SolveTest,
-    testing::Values(SolveCase{u"2.5", u"-5", u"2", kFailure},
-                    SolveCase{u"1.5", u"-3", u"2", kFailure},
-                    SolveCase{u"1/2/3", u"1", u"0", kFailure},
-                    SolveCase{u"1", u"abc", u"-4", kFailure}, SolveCase{u"x", u"1", u"1", kFailure},
-                    SolveCase{u"-", u"1", u"1", kFailure}, SolveCase{u".", u"1", u"1", kFailure},
-                    SolveCase{u"   ", u"1", u"1", kFailure}, SolveCase{u"/4", u"1", u"0", kFailure},
-                    SolveCase{u"3/", u"1", u"0", kFailure}, SolveCase{u"1", u"0.1", u"0", kFailure},
-                    SolveCase{u"1", u"1e-1", u"0", kFailure},
-                    SolveCase{u"1.5/2", u"1", u"0", kFailure},
-                    SolveCase{u"1", u"2.0000000000000001", u"1", kFailure},
-                    SolveCase{u"1", u"1", u"1//2", kFailure}, SolveCase{u"/", u"1", u"1", kFailure},
-                    SolveCase{u"1", u"1", u"根号2", kFailure},
-                    SolveCase{u"1", u"1e-400", u"0", kFailure},
-                    SolveCase{u"1", u"0", u"-2147483649", kFailure},
-                    // Sixteen digits, far beyond 32 bits.
-                    SolveCase{u"1234567812345678", u"1", u"0", kFailure},
-                    SolveCase{u"1", u"1/1234567812345678", u"0", kFailure}));
+    testing::Values(
+        SolveCase{u"2.5", u"-5", u"2", kFailure}, SolveCase{u"1.5", u"-3", u"2", kFailure},
+        SolveCase{u"1/2/3", u"1", u"0", kFailure}, SolveCase{u"1", u"abc", u"-4", kFailure},
+        SolveCase{u"x", u"1", u"1", kFailure}, SolveCase{u"-", u"1", u"1", kFailure},
+        SolveCase{u".", u"1", u"1", kFailure}, SolveCase{u"   ", u"1", u"1", kFailure},
+        SolveCase{u"/4", u"1", u"0", kFailure}, SolveCase{u"3/", u"1", u"0", kFailure},
+        SolveCase{u"1", u"0.1", u"0", kFailure}, SolveCase{u"1", u"1e-1", u"0", kFailure},
+        SolveCase{u"1.5/2", u"1", u"0", kFailure},
+        SolveCase{u"1", u"2.0000000000000001", u"1", kFailure},
+        SolveCase{u"1", u"1", u"1//2", kFailure}, SolveCase{u"/", u"1", u"1", kFailure},
+        SolveCase{u"1", u"1", u"根号2", kFailure}, SolveCase{u"1", u"1e-400", u"0", kFailure},
+        SolveCase{u"1", u"0", u"-2147483649", kFailure},
+        // Sixteen digits, far beyond 32 bits.
+        SolveCase{u"1234567812345678", u"1", u"0", kFailure},
+        SolveCase{u"1", u"1/1234567812345678", u"0", kFailure}));
 
 // What a Chinese input method types in full-width mode reads exactly like its
 // ASCII twin: same ending, same text.
@@ -162,24 +164,24 @@ TEST_P(FullWidthTest, ReadsLikeItsAsciiTwin) {
 
 INSTANTIATE_TEST_SUITE_P(
     Twins, FullWidthTest,
-    testing::Values(
-        TwinCase{u"３／４", u"－３", u"２", u"3/4", u"-3", u"2", Outcome::Answer},
-        TwinCase{u"3／4", u"-3", u"2", u"3/4", u"-3", u"2", Outcome::Answer},
-        TwinCase{u"１", u"－３", u"２", u"1", u"-3", u"2", Outcome::Answer},
-        TwinCase{u"１／２", u"－３／２", u"１", u"1/2", u"-3/2", u"1", Outcome::Answer},
-        TwinCase{u"１", u"１", u"１／８", u"1", u"1", u"1/8", Outcome::Answer},
-        TwinCase{u"１２", u"\u2212７", u"－１", u"12", u"-7", u"-1", Outcome::Answer},
-        TwinCase{u"１\u3000２", u"\u3000－\u3000３", u"＋２", u"1 2", u" - 3", u"+2",
-                 Outcome::Answer},
-        TwinCase{u"１ｅ３", u"０", u"－１Ｅ３", u"1e3", u"0", u"-1E3", Outcome::Answer},
-        TwinCase{u"１２ａｂｃ", u"－３ｘ", u"０", u"12abc", u"-3x", u"0", Outcome::Answer},
-        TwinCase{u"１", u"０", u"１", u"1", u"0", u"1", Outcome::NoRealRoots},
-        TwinCase{u"", u"１", u"１", u"", u"1", u"1", Outcome::EmptyBox},
-        TwinCase{u"\u3000", u"１", u"１", u" ", u"1", u"1", Outcome::Error},
-        TwinCase{u"２．５", u"－５", u"２", u"2.5", u"-5", u"2", Outcome::Error},
-        TwinCase{u"１／２／３", u"１", u"０", u"1/2/3", u"1", u"0", Outcome::Error},
-        TwinCase{u"３／０", u"１", u"１", u"3/0", u"1", u"1", Outcome::Error},
-        TwinCase{u"０", u"２", u"１", u"0", u"2", u"1", Outcome::Error}));
+    testing::Values(TwinCase{u"３／４", u"－３", u"２", u"3/4", u"-3", u"2", Outcome::Answer},
+                    TwinCase{u"3／4", u"-3", u"2", u"3/4", u"-3", u"2", Outcome::Answer},
+                    TwinCase{u"１", u"－３", u"２", u"1", u"-3", u"2", Outcome::Answer},
+                    TwinCase{u"１／２", u"－３／２", u"１", u"1/2", u"-3/2", u"1", Outcome::Answer},
+                    TwinCase{u"１", u"１", u"１／８", u"1", u"1", u"1/8", Outcome::Answer},
+                    TwinCase{u"１２", u"\u2212７", u"－１", u"12", u"-7", u"-1", Outcome::Answer},
+                    TwinCase{u"１\u3000２", u"\u3000－\u3000３", u"－２", u"1 2", u" - 3", u"-2",
+                             Outcome::Answer},
+                    TwinCase{u"１ｅ３", u"０", u"－１Ｅ３", u"1e3", u"0", u"-1E3", Outcome::Answer},
+                    TwinCase{u"１２ａｂｃ", u"－３ｘ", u"０", u"12abc", u"-3x", u"0",
+                             Outcome::Answer},
+                    TwinCase{u"１", u"０", u"１", u"1", u"0", u"1", Outcome::NoRealRoots},
+                    TwinCase{u"", u"１", u"１", u"", u"1", u"1", Outcome::EmptyBox},
+                    TwinCase{u"\u3000", u"１", u"１", u" ", u"1", u"1", Outcome::Error},
+                    TwinCase{u"２．５", u"－５", u"２", u"2.5", u"-5", u"2", Outcome::Error},
+                    TwinCase{u"１／２／３", u"１", u"０", u"1/2/3", u"1", u"0", Outcome::Error},
+                    TwinCase{u"３／０", u"１", u"１", u"3/0", u"1", u"1", Outcome::Error},
+                    TwinCase{u"０", u"２", u"１", u"0", u"2", u"1", Outcome::Error}));
 
 TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     // A megabyte in one box; the answer or failure must still come back.

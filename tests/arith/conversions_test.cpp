@@ -46,14 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseNumber, FailsBeyondTheRangeOfReals) {
     EXPECT_THROW(parseNumber(u"1e309"), SolveError);
     EXPECT_THROW(parseNumber(u"-1e99999999999999999999"), SolveError);
-    EXPECT_THROW(parseNumber(u"1" + std::u16string(400, u'0')), SolveError);
+    EXPECT_THROW(parseNumber(testtext::repeated(u"1", 400, u'0')), SolveError);
 }
 
 TEST(ParseNumber, ReadsHugeTextsCorrectlyRounded) {
     // A megabyte of digits still rounds like the short form.
-    std::u16string many = u"0." + std::u16string(1'000'000, u'0') + u"1e1000000";
+    std::u16string many = testtext::repeated(u"0.", 1'000'000, u'0', u"1e1000000");
     EXPECT_EQ(parseNumber(many), 0.1);
-    std::u16string longOnes = u"1." + std::u16string(100'000, u'0') + u"1";
+    std::u16string longOnes = testtext::repeated(u"1.", 100'000, u'0', u"1");
     EXPECT_EQ(parseNumber(longOnes), 1.0);
 }
 
@@ -95,20 +95,23 @@ TEST(ParseNumber, IgnoresTheProcessLocale) {
 // between 1 and the next double; a tie goes to the even neighbour 1, anything
 // above it, however far out, goes up.
 TEST(ParseNumber, RoundsExactlyAtTheKeptDigitLimit) {
-    const std::u16string half = u"1.00000000000000011102230246251565404236316680908203125";
+    const std::u16string_view half = u"1.00000000000000011102230246251565404236316680908203125";
     const double above = std::nextafter(1.0, 2.0);
-    auto padded = [&](std::size_t digits, std::u16string_view tail) {
+    auto padded = [&](std::size_t digits, std::u16string_view tail,
+                      std::u16string_view sign = u"") {
         // `half` with zeros up to `digits` significant digits, then `tail`.
-        std::u16string text = half;
+        std::u16string text(sign);
+        text.append(half);
         text.append(digits - (half.size() - 1), u'0');
-        return text.append(tail);
+        text.append(tail);
+        return text;
     };
     EXPECT_EQ(parseNumber(half), 1.0);
     EXPECT_EQ(parseNumber(padded(799, u"1")), above);  // the 800th digit, kept
     EXPECT_EQ(parseNumber(padded(800, u"1")), above);  // the 801st, dropped but not lost
     EXPECT_EQ(parseNumber(padded(800, u"0")), 1.0);    // dropped zeros change nothing
     EXPECT_EQ(parseNumber(padded(5000, u"1")), above);
-    EXPECT_EQ(parseNumber(u"-" + padded(800, u"1")), -above);
+    EXPECT_EQ(parseNumber(padded(800, u"1", u"-")), -above);
 }
 
 struct RoundCase {

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     // A megabyte in one box; the answer or failure must still come back.
-    std::u16string digits = u"1" + std::u16string(1'000'000, u'0');
+    std::u16string digits = testtext::repeated(u"1", 1'000'000, u'0');
     EXPECT_EQ(solve(digits, u"1", u"1").outcome, Outcome::Error);
     std::u16string zeros = std::u16string(1'000'000, u'0') + u"1";
     EXPECT_EQ(solve(zeros, u"-3", u"2").text, rational(u"2", u"1", u"1"));
@@ -193,9 +193,9 @@ TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     EXPECT_EQ(solve(blanks, u"-3", u"2").text, rational(u"2", u"1", u"1"));
     std::u16string slashes(1'000'000, u'/');
     EXPECT_EQ(solve(u"1", slashes, u"1").outcome, Outcome::Error);
-    std::u16string exponent = u"1e" + std::u16string(1'000'000, u'9');
+    std::u16string exponent = testtext::repeated(u"1e", 1'000'000, u'9');
     EXPECT_EQ(solve(u"1", u"1", exponent).outcome, Outcome::Error);
-    std::u16string tinyExponent = u"0e-" + std::u16string(1'000'000, u'9');
+    std::u16string tinyExponent = testtext::repeated(u"0e-", 1'000'000, u'9');
     EXPECT_EQ(solve(u"1", u"-1", tinyExponent).text, rational(u"1", u"0", u"1"));
 
     // Full-width blanks and digits are read as fast as their twins.

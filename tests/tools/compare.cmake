@@ -20,19 +20,13 @@ if(actualText STREQUAL expectedText)
     return()
 endif()
 
-# cmp names the first differing line in one pass; only that line is looked up.
+# cmp names the first differing line in one pass; sed fetches just that line.
 execute_process(COMMAND cmp ${OUTPUT} ${EXPECTED} OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(report MATCHES "line ([0-9]+)")
     set(number ${CMAKE_MATCH_1})
-    math(EXPR index "${number} - 1")
     foreach(file IN ITEMS INPUT OUTPUT EXPECTED)
-        file(STRINGS ${${file}} lines)
-        list(LENGTH lines length)
-        if(index LESS length)
-            list(GET lines ${index} ${file}_line)
-        else()
-            set(${file}_line "(no such line)")
-        endif()
+        execute_process(COMMAND sed -n "${number}p" ${${file}} OUTPUT_VARIABLE ${file}_line
+                        OUTPUT_STRIP_TRAILING_WHITESPACE)
     endforeach()
     message(FATAL_ERROR "line ${number}: «${INPUT_line}»\n  got  ${OUTPUT_line}\n  want ${EXPECTED_line}")
 endif()

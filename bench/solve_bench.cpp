@@ -39,6 +39,8 @@ const std::vector<Input>& inputs() {
         {"large_a_fraction_root(536870909,1,0)", u"536870909", u"1", u"0", false},
         {"megabyte_of_digits", u"1" + std::u16string(1 << 20, u'0'), u"1", u"1", false},
         {"megabyte_of_blanks", std::u16string(1 << 20, u' ') + u"1", u"-3", u"2", false},
+        {"megabyte_of_fullwidth_blanks", std::u16string(1 << 20, u'\u3000') + u"１", u"－３", u"２",
+         false},
     };
     return table;
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 
 zelmora_packages=(
     cmake g++ make clang libclang-rt-dev pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libutfcpp-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core

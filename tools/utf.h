@@ -5,7 +5,8 @@
 
 namespace zelmora::tools {
 
-// UTF-8 to UTF-16; each malformed byte becomes U+FFFD, so any bytes convert.
+// UTF-8 to UTF-16; each malformed sequence becomes U+FFFD, so any bytes
+// convert.
 std::u16string fromUtf8(std::string_view text);
 
 // UTF-16 to UTF-8; an unpaired surrogate becomes U+FFFD.

@@ -7,7 +7,7 @@
 //                           {"outcome": "answer"|"empty"|"no_real_roots"|"error",
 //                            "text": "<answer or message>"}
 //
-// Input is UTF-8; malformed bytes read as U+FFFD. In a line, the third text
+// Input is UTF-8; each malformed sequence reads as U+FFFD. In a line, the third text
 // runs to the end of the line, tabs included; missing texts are empty; a CR
 // before the line feed is dropped.
 #include <cstdio>
@@ -23,22 +23,9 @@
 namespace {
 
 using zelmora::Outcome;
+using zelmora::outcomeName;
 using zelmora::tools::fromUtf8;
 using zelmora::tools::toUtf8;
-
-const char* outcomeName(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Answer:
-            return "answer";
-        case Outcome::EmptyBox:
-            return "empty";
-        case Outcome::NoRealRoots:
-            return "no_real_roots";
-        case Outcome::Error:
-            return "error";
-    }
-    return "error";
-}
 
 std::string solveLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -84,7 +71,7 @@ int solveOnce(const char* a, const char* b, const char* c) {
     for (char ch : text) {
         if (ch != '\r') shown += ch;  // the answer's CR LF, for a terminal
     }
-    std::printf("[%s]\n%s\n", outcomeName(result.outcome), shown.c_str());
+    std::printf("[%s]\n%s\n", std::string(outcomeName(result.outcome)).c_str(), shown.c_str());
     return result.outcome == Outcome::Answer ? 0 : 1;
 }
 

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "arith/solveerror.h"
-#include "arith/textscan.h"
 
 namespace zelmora {
 
@@ -16,12 +15,35 @@ constexpr double kLongMin = -2147483648.0;
 constexpr double kLongMax = 2147483647.0;
 
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 // Exponents are clamped well beyond any double's range so that a megabyte
 // of exponent digits neither overflows nor changes the outcome.
 constexpr std::int64_t kExponentClamp = 1'000'000'000;
 
 std::u16string toUtf16(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+// The first position at or after `pos` that is not a blank.
+std::size_t skipBlanks(std::u16string_view text, std::size_t pos) {
+    while (pos < text.size() && isBlank(text[pos])) ++pos;
+    return pos;
+}
+
+// A number as the user typed it, scanned but not yet rounded to a double.
+// readWholeNumber judges wholeness on these digits themselves, so that
+// «2.0000000000000001» is not taken for 2. Only the first significant digits
+// are kept; a megabyte of digits costs one pass and no copy.
+struct ScannedNumber {
+    static constexpr std::size_t kKeptDigits = 800;  // more cannot change a double
+
+    bool hasDigit = false;
+    bool negative = false;
+    std::string significant;         // digits from the first nonzero one, at most kKeptDigits
+    bool droppedNonzero = false;     // a nonzero digit lies beyond the kept ones
+    std::int64_t firstNonzero = -1;  // index among all digits read, -1 for a zero value
+    std::int64_t lastNonzero = -1;
+    std::int64_t pointPos = 0;  // digits before the decimal point, exponent applied
+};
 
 // The value of a scanned number as a double; fails beyond the double range,
 // gives a (signed) zero below it.
@@ -47,85 +69,68 @@ double scannedValue(const ScannedNumber& n) {
     return n.negative ? -value : value;
 }
 
-// Adds a run of digits, the first of them at `pos` and the count'th digit
-// of the number, to what is kept of the number.
-void takeDigits(std::u16string_view text, std::size_t pos, const textscan::DigitRun& run,
-                std::int64_t count, ScannedNumber& n) {
-    if (!run.anyNonzero) {
-        // Zeros count only after the first nonzero digit.
-        if (n.firstNonzero < 0) return;
-        std::size_t room = ScannedNumber::kKeptDigits - n.significant.size();
-        n.significant.append(std::min(room, run.length), '0');
-        return;
+// Adds the digit that is the index'th of the number to what is kept of it.
+void takeDigit(char16_t digit, std::int64_t index, ScannedNumber& n) {
+    if (digit != u'0') {
+        if (n.firstNonzero < 0) n.firstNonzero = index;
+        n.lastNonzero = index;
+    } else if (n.firstNonzero < 0) {
+        return;  // zeros count only after the first nonzero digit
     }
-    std::size_t keepFrom = 0;
-    if (n.firstNonzero < 0) {
-        n.firstNonzero = count + static_cast<std::int64_t>(run.firstNonzero);
-        keepFrom = run.firstNonzero;
+    if (n.significant.size() < ScannedNumber::kKeptDigits) {
+        n.significant.push_back(static_cast<char>(digit));
+    } else if (digit != u'0') {
+        n.droppedNonzero = true;
     }
-    n.lastNonzero = count + static_cast<std::int64_t>(run.lastNonzero);
-    std::size_t room = ScannedNumber::kKeptDigits - n.significant.size();
-    std::size_t kept = std::min(room, run.length - keepFrom);
-    for (std::size_t i = 0; i < kept; ++i) {
-        n.significant.push_back(static_cast<char>(text[pos + keepFrom + i]));
-    }
-    // A nonzero digit past the kept ones only matters as a rounding hint.
-    if (keepFrom + kept <= run.lastNonzero) n.droppedNonzero = true;
 }
 
-}  // namespace
+// The exponent digits from `pos` on, blanks between them dropped, clamped.
+std::int64_t scanExponent(std::u16string_view text, std::size_t pos) {
+    std::int64_t exponent = 0;
+    for (; pos < text.size() && isDigit(text[pos]); pos = skipBlanks(text, pos + 1)) {
+        exponent = std::min(exponent * 10 + (text[pos] - u'0'), kExponentClamp);
+    }
+    return exponent;
+}
 
 ScannedNumber scanNumber(std::u16string_view text) {
     ScannedNumber n;
     auto at = [&](std::size_t pos) { return pos < text.size() ? text[pos] : u'\0'; };
-    std::size_t pos = textscan::skipBlanks(text, 0);
+    std::size_t pos = skipBlanks(text, 0);
     if (at(pos) == u'+' || at(pos) == u'-') {
         n.negative = at(pos) == u'-';
-        pos = textscan::skipBlanks(text, pos + 1);
+        pos = skipBlanks(text, pos + 1);
     }
     bool seenPoint = false;
     std::int64_t count = 0, intDigits = 0;
-    while (pos < text.size()) {
+    for (; pos < text.size(); pos = skipBlanks(text, pos + 1)) {
         if (isDigit(text[pos])) {
-            const textscan::DigitRun run = textscan::digitRun(text, pos);
-            takeDigits(text, pos, run, count, n);
-            const std::size_t length = run.length;
-            count += static_cast<std::int64_t>(length);
-            if (!seenPoint) intDigits += static_cast<std::int64_t>(length);
-            pos += length;
+            takeDigit(text[pos], count++, n);
+            if (!seenPoint) ++intDigits;
         } else if (text[pos] == u'.' && !seenPoint) {
             seenPoint = true;
-            ++pos;
         } else {
             break;
         }
-        pos = textscan::skipBlanks(text, pos);
     }
     n.hasDigit = count > 0;
     n.pointPos = intDigits;
     if (!n.hasDigit || (at(pos) != u'e' && at(pos) != u'E')) return n;
 
     // An exponent counts only when at least one digit follows its sign.
-    std::size_t exp = textscan::skipBlanks(text, pos + 1);
+    std::size_t exp = skipBlanks(text, pos + 1);
     bool negativeExponent = false;
     if (at(exp) == u'+' || at(exp) == u'-') {
         negativeExponent = at(exp) == u'-';
-        exp = textscan::skipBlanks(text, exp + 1);
+        exp = skipBlanks(text, exp + 1);
     }
     if (!isDigit(at(exp))) return n;
-    std::int64_t exponent = 0;
-    while (isDigit(at(exp))) {
-        const textscan::DigitRun run = textscan::digitRun(text, exp);
-        std::size_t i = exponent == 0 ? (run.anyNonzero ? run.firstNonzero : run.length) : 0;
-        for (; i < run.length && exponent < kExponentClamp; ++i) {
-            exponent = exponent * 10 + (text[exp + i] - u'0');
-        }
-        if (exponent > kExponentClamp) exponent = kExponentClamp;
-        exp = textscan::skipBlanks(text, exp + run.length);
-    }
+    const std::int64_t exponent = scanExponent(text, exp);
     n.pointPos += negativeExponent ? -exponent : exponent;
     return n;
 }
+
+}  // namespace
 
 double parseNumber(std::u16string_view text) {
     ScannedNumber n = scanNumber(text);
@@ -253,6 +258,24 @@ std::u16string rightChars(std::u16string_view text, std::int64_t n) {
     if (n < 0) throw SolveError("negative character count");
     std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), text.size());
     return std::u16string(text.substr(text.size() - count));
+}
+
+std::u16string foldFullWidth(std::u16string_view text) {
+    std::u16string folded(text);
+    for (char16_t& c : folded) {
+        if (c >= u'\uFF01' && c <= u'\uFF5E') {
+            c = static_cast<char16_t>(c - 0xFEE0);  // U+FF01 stands for U+0021
+        } else if (c == u'\u3000') {
+            c = u' ';
+        } else if (c == u'\u2212') {
+            c = u'-';
+        }
+    }
+    return folded;
+}
+
+bool checkTxt(std::u16string_view yourText, std::u16string_view standText) {
+    return !standText.empty() && yourText.find(standText) != std::u16string_view::npos;
 }
 
 double divide(double x, double y) {

@@ -71,26 +71,20 @@ std::int32_t subChecked(std::int32_t x, std::int32_t y);
 std::int32_t mulChecked(std::int32_t x, std::int32_t y);
 std::int32_t negChecked(std::int32_t x);
 
-// A number as the user typed it, scanned but not yet rounded to a double.
-// readWholeNumber judges wholeness on these digits themselves, so that
-// «2.0000000000000001» is not taken for 2. Only the first significant digits
-// are kept; a megabyte of digits costs one pass and no copy.
-struct ScannedNumber {
-    static constexpr std::size_t kKeptDigits = 800;  // more cannot change a double
-
-    bool hasDigit = false;
-    bool negative = false;
-    std::string significant;         // digits from the first nonzero one, at most kKeptDigits
-    bool droppedNonzero = false;     // a nonzero digit lies beyond the kept ones
-    std::int64_t firstNonzero = -1;  // index among all digits read, -1 for a zero value
-    std::int64_t lastNonzero = -1;
-    std::int64_t pointPos = 0;  // digits before the decimal point, exponent applied
-};
-ScannedNumber scanNumber(std::u16string_view text);
-
 // Reads a coefficient piece that must hold a whole number: like parseNumber,
 // but fails when no digit can be read, when the number as typed is not whole
 // («2.5», «1e-1») or when it leaves the 32-bit range. «2.0» and «1e3» are whole.
 std::int32_t readWholeNumber(std::u16string_view text);
+
+// A typed text as its ASCII twin, for reading numbers out of it: the
+// full-width forms U+FF01 to U+FF5E that Chinese input methods type («１２»,
+// «－３», «１／２») become the ASCII characters they stand for, the ideographic
+// space U+3000 a space, and the minus sign U+2212 "-". Everything else stays,
+// so the length in code units never changes.
+std::u16string foldFullWidth(std::u16string_view text);
+
+// True when standText occurs in yourText (exact code units); false for an
+// empty standText.
+bool checkTxt(std::u16string_view yourText, std::u16string_view standText);
 
 }  // namespace zelmora

@@ -100,8 +100,9 @@ std::u16string yuefen(double 分母, double 分子) {
     }
 
     if (isWhole(p)) {
-        // The first pass reads the denominator's whole form, which must fit.
-        wholeForm(p);
+        // The first pass reads the denominator's whole form, which must fit
+        // 32 bits; a whole p is its own whole form.
+        if (p < -2147483648.0 || p > 2147483647.0) throw SolveError("denominator outside 32 bits");
         std::int64_t g = std::gcd(absolute(a), absolute(static_cast<std::int64_t>(p)));
         a = static_cast<std::int32_t>(a / g);
         p /= static_cast<double>(g);

@@ -2,20 +2,12 @@
 
 #include "arith/conversions.h"
 #include "arith/fractions.h"
-#include "solver/solve.h"
 
 namespace zelmora {
 
 namespace {
 
-constexpr std::u16string_view kMarker = u"sorry";
-
-// "+" or "-" before the radical, for X1 and X2.
-struct RootPair {
-    std::u16string plus;
-    std::u16string minus;
-};
-
+// head, "+" or "-", the radical and tail: X1 and X2.
 RootPair joined(std::u16string_view head, std::u16string_view radical, std::u16string_view tail) {
     std::u16string left(head);
     return {left + u"+" + std::u16string(radical) + std::u16string(tail),
@@ -24,9 +16,8 @@ RootPair joined(std::u16string_view head, std::u16string_view radical, std::u16s
 
 }  // namespace
 
-std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::int32_t aDen,
-                                                       std::int32_t bNum, std::int32_t bDen,
-                                                       std::u16string_view rootText) {
+RootPair radicalRoots(std::int32_t aNum, std::int32_t aDen, std::int32_t bNum, std::int32_t bDen,
+                      std::u16string_view rootText) {
     const double B = viaText(-divide(bNum, bDen));
     const double quotient = divide(aNum, aDen);
     const double A = viaText(quotient + quotient);
@@ -39,7 +30,7 @@ std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::i
     const std::int32_t number1 = toLong(B);
     const std::int32_t g = zuidagongyueshu(number1, number2, xianzhi);
 
-    RootPair roots;
+    const std::u16string marker(kRadicalMarker);
     // g equal to 2a drops the denominator; a g that divides 2a shrinks it.
     const bool full = wholeMod(g, A) == 0;
     if (full || (wholeMod(A, g) == 0 && hasCoefficient)) {
@@ -47,14 +38,10 @@ std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::i
         const std::u16string P = numberText(divide(B, g));
         const double kg = divide(k, g);
         const std::u16string radical = kg != 1 ? numberText(kg) + u"倍根号" + m : u"根号" + m;
-        roots = full ? joined(std::u16string(kMarker) + P, radical, u"")
-                     : joined(std::u16string(kMarker) + u"(" + P, radical,
-                              u") /" + numberText(divide(A, g)));
-    } else {
-        roots = joined(std::u16string(kMarker) + u"(" + numberText(B), rootText,
-                       u") /" + numberText(A));
+        return full ? joined(marker + P, radical, u"")
+                    : joined(marker + u"(" + P, radical, u") /" + numberText(divide(A, g)));
     }
-    return {roots.plus, roots.minus};
+    return joined(marker + u"(" + numberText(B), rootText, u") /" + numberText(A));
 }
 
 }  // namespace zelmora

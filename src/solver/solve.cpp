@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
 
 #include "arith/conversions.h"
 #include "arith/fractions.h"
 #include "arith/solveerror.h"
-#include "arith/textscan.h"
 #include "solver/radicalroots.h"
 
 namespace zelmora {
@@ -30,12 +28,16 @@ struct Coefficient {
 // A box holds a whole number or one fraction of whole numbers. Anything the
 // calculator would have to guess at (a second "/", a piece with no digit, a
 // decimal) fails rather than being answered for a number nobody typed.
-Coefficient readCoefficient(std::u16string_view box) {
-    const std::size_t slashes = textscan::count(box, kSlash.front());
+// Full-width forms read as their ASCII twins, so «３／４» is a fraction too.
+Coefficient readCoefficient(std::u16string_view typed) {
+    const std::u16string box = foldFullWidth(typed);
+    const auto slashes = std::count(box.begin(), box.end(), kSlash.front());
     if (slashes == 0) return {{readWholeNumber(box), 1}, false};
     if (slashes > 1) throw SolveError("more than one fraction bar");
-    const std::size_t slash = box.find(kSlash);
-    return {{readWholeNumber(box.substr(0, slash)), readWholeNumber(box.substr(slash + 1))}, true};
+    const std::u16string_view text(box);
+    const std::size_t slash = text.find(kSlash);
+    return {{readWholeNumber(text.substr(0, slash)), readWholeNumber(text.substr(slash + 1))},
+            true};
 }
 
 // Brings all three coefficients onto one denominator (never below 2) when the
@@ -65,6 +67,11 @@ std::u16string rationalRoot(const Fraction& a, const Fraction& b, double r, int 
     const double q = divide(minusB + s * r, quotient + quotient);
     if (q == truncate(q)) return numberText(q);
     return yuefen(2.0 * a.num, -static_cast<double>(b.num) + s * r);
+}
+
+// The text after its first n code units (empty when it is shorter).
+std::u16string_view rightFrom(std::u16string_view text, std::size_t n) {
+    return text.substr(std::min(n, text.size()));
 }
 
 std::u16string rationalLayout(std::u16string_view x1, std::u16string_view x2,
@@ -105,33 +112,42 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText,
     const std::u16string rootText = huajian(divide(disc.num, disc.den));
     const std::u16string discText = yuefen(disc.den, disc.num);
 
-    std::u16string x1, x2;
+    RootPair roots;
     if (isNumberText(rootText)) {
         const double r = parseNumber(rootText);
-        x1 = rationalRoot(a, b, r, +1);
-        x2 = rationalRoot(a, b, r, -1);
+        roots = {rationalRoot(a, b, r, +1), rationalRoot(a, b, r, -1)};
     } else {
-        std::tie(x1, x2) = radicalRoots(a.num, a.den, b.num, b.den, rootText);
+        roots = radicalRoots(a.num, a.den, b.num, b.den, rootText);
     }
 
     // Every denominator is 1 by now, so these are the whole coefficients of
     // an equation with the typed equation's roots.
     const DecimalRoots decimals = decimalRoots(a.num, b.num, c.num);
-    // Radical roots carry a five-letter marker that picks the layout.
-    if (leftChars(x1, 5) == u"sorry") {
-        return {Outcome::Answer,
-                irrationalLayout(
-                    std::u16string_view(x1).substr(std::min<std::size_t>(5, x1.size())),
-                    std::u16string_view(x2).substr(std::min<std::size_t>(5, x2.size())), discText),
-                decimals};
+    // Radical roots carry the marker that picks the layout.
+    const std::size_t marker = kRadicalMarker.size();
+    if (leftChars(roots.x1, marker) == kRadicalMarker) {
+        return {
+            Outcome::Answer,
+            irrationalLayout(rightFrom(roots.x1, marker), rightFrom(roots.x2, marker), discText),
+            decimals};
     }
-    return {Outcome::Answer, rationalLayout(x1, x2, discText), decimals};
+    return {Outcome::Answer, rationalLayout(roots.x1, roots.x2, discText), decimals};
 }
 
 }  // namespace
 
-bool checkTxt(std::u16string_view yourText, std::u16string_view standText) {
-    return !standText.empty() && yourText.find(standText) != std::u16string_view::npos;
+std::string_view outcomeName(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::Answer:
+            return "answer";
+        case Outcome::EmptyBox:
+            return "empty";
+        case Outcome::NoRealRoots:
+            return "no_real_roots";
+        case Outcome::Error:
+            break;
+    }
+    return "error";
 }
 
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {

@@ -41,11 +41,12 @@ inline constexpr std::u16string_view kNoAnswer = u"答案";
 // Outcome::Error. Boxes are read in the order a, b, c; an empty box wins over
 // everything else. Each box holds a whole number or a fraction n/d of whole
 // numbers; a second "/", a piece without a digit, or a number that is not
-// whole («2.5») is an error rather than a guess.
+// whole («2.5») is an error rather than a guess. Numbers are read from the
+// box's ASCII twin (foldFullWidth), so «－３／４» reads as -3/4.
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);
 
-// True when standText occurs in yourText (exact code units); false for an
-// empty standText.
-bool checkTxt(std::u16string_view yourText, std::u16string_view standText);
+// The ending's short name, as zelmora-solve writes it: "answer", "empty",
+// "no_real_roots" or "error".
+std::string_view outcomeName(Outcome outcome);
 
 }  // namespace zelmora

@@ -2,22 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "narrow.h"
-
 #include <optional>
+#include <ostream>
 
 #include "arith/solveerror.h"
+#include "testtext.h"
 
 namespace zelmora {
 namespace {
 
-using zelmora::testtext::narrow;
+using zelmora::testtext::boxed;
 
 struct YuefenCase {
     double denominator;
     double numerator;
     std::optional<std::u16string> text;  // nullopt: fails
 };
+
+void PrintTo(const YuefenCase& c, std::ostream* os) {
+    *os << "yuefen(" << testtext::number(c.denominator) << ", " << testtext::number(c.numerator)
+        << ")";
+}
 
 class YuefenTest : public testing::TestWithParam<YuefenCase> {};
 
@@ -26,7 +31,7 @@ TEST_P(YuefenTest, ReducesWithTheSignRules) {
     if (c.text) {
         EXPECT_EQ(yuefen(c.denominator, c.numerator), *c.text)
             << c.denominator << ", " << c.numerator << " gave "
-            << narrow(yuefen(c.denominator, c.numerator));
+            << boxed(yuefen(c.denominator, c.numerator));
     } else {
         EXPECT_THROW(yuefen(c.denominator, c.numerator), SolveError)
             << c.denominator << ", " << c.numerator;
@@ -53,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         YuefenCase{2, -2147483648.0, u"-1073741824"},
         YuefenCase{-6, -2147483648.0, std::nullopt},  // its negation leaves 32 bits
         YuefenCase{2, 2147483648.0, std::nullopt},
-        YuefenCase{1073741822, 92680, u"46340/536870911"}, YuefenCase{1e300, 1, u"1/1e+300"}));
+        YuefenCase{1073741822, 92680, u"46340/536870911"}, YuefenCase{1e300, 1, u"1/1e+300"},
+        YuefenCase{3e9, 1, u"1/3000000000"}, YuefenCase{5, 3e9, std::nullopt},
+        YuefenCase{3e9, 6, std::nullopt}, YuefenCase{-4, -2147483648.0, std::nullopt}));
 
 TEST(Checkyuefen, AsksForAnotherPassOnlyForACommonDivisorWithinTheBound) {
     EXPECT_TRUE(checkyuefen(6, 4));
@@ -65,6 +72,7 @@ TEST(Checkyuefen, AsksForAnotherPassOnlyForACommonDivisorWithinTheBound) {
     EXPECT_FALSE(checkyuefen(1, 1e12));  // bound 1: the numerator is never read
     EXPECT_THROW(checkyuefen(4, 1e12), SolveError);
     EXPECT_THROW(checkyuefen(3e9, 2), SolveError);
+    EXPECT_THROW(checkyuefen(3e9, 6), SolveError);
     EXPECT_THROW(checkyuefen(-3e9, 2), SolveError);
 }
 
@@ -72,6 +80,10 @@ struct HuajianCase {
     double radicand;
     std::u16string text;
 };
+
+void PrintTo(const HuajianCase& c, std::ostream* os) {
+    *os << "huajian(" << testtext::number(c.radicand) << ")";
+}
 
 class HuajianTest : public testing::TestWithParam<HuajianCase> {};
 
@@ -97,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Huajian, FailsForRadicandsItCannotRead) {
     EXPECT_THROW(huajian(-2), SolveError);
     EXPECT_THROW(huajian(-7), SolveError);
+    EXPECT_THROW(huajian(-3), SolveError);
     EXPECT_THROW(huajian(2147483648.0), SolveError);
 }
 
@@ -108,6 +121,7 @@ TEST(Zuixiaogongbeishu, IsTheCommonMultipleNeverBelowTwo) {
     EXPECT_EQ(zuixiaogongbeishu(32767, 1, -1), 32767);
     EXPECT_THROW(zuixiaogongbeishu(181, 191, 1), SolveError);
     EXPECT_THROW(zuixiaogongbeishu(32768, 1, 1), SolveError);
+    EXPECT_THROW(zuixiaogongbeishu(3, 16384, 1), SolveError);
     EXPECT_THROW(zuixiaogongbeishu(-2147483648, 1, 1), SolveError);
     EXPECT_THROW(zuixiaogongbeishu(0, 2, 3), SolveError);
     EXPECT_THROW(zuixiaogongbeishu(2, 0, 3), SolveError);
@@ -117,6 +131,10 @@ TEST(Zuixiaogongbeishu, IsTheCommonMultipleNeverBelowTwo) {
 struct GcdCase {
     std::int32_t number1, number2, xianzhi, result;
 };
+
+void PrintTo(const GcdCase& c, std::ostream* os) {
+    *os << "zuidagongyueshu(" << c.number1 << ", " << c.number2 << ", " << c.xianzhi << ")";
+}
 
 class ZuidagongyueshuTest : public testing::TestWithParam<GcdCase> {};
 

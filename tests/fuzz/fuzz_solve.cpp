@@ -19,6 +19,7 @@
 
 #include "reference.h"
 #include "solver/solve.h"
+#include "testtext.h"
 
 namespace {
 
@@ -100,19 +101,7 @@ std::u16string decodeUtf8(const std::uint8_t* data, std::size_t size) {
     return out;
 }
 
-std::string printable(std::u16string_view text) {
-    std::string out;
-    for (char16_t ch : text) {
-        if (ch >= 0x20 && ch < 0x7F) {
-            out.push_back(static_cast<char>(ch));
-        } else {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(ch));
-            out += buffer;
-        }
-    }
-    return out;
-}
+using zelmora::testtext::printable;
 
 [[noreturn]] void fail(const char* what, std::u16string_view a, std::u16string_view b,
                        std::u16string_view c, const SolveResult& result) {
@@ -383,6 +372,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (anyEmpty && result.outcome != Outcome::EmptyBox) {
         fail("an empty box that did not win", a, b, c, result);
+    }
+
+    // Full-width forms read exactly like their ASCII twins.
+    const SolveResult twin =
+        zelmora::solve(zelmora::reference::asciiTwin(a), zelmora::reference::asciiTwin(b),
+                       zelmora::reference::asciiTwin(c));
+    if (twin.outcome != result.outcome || twin.text != result.text) {
+        fail("a text and its ASCII twin read differently", a, b, c, result);
     }
 
     if (zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) {

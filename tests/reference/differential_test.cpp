@@ -1,6 +1,6 @@
-// The closed-form core against the step-by-step reference: first on the
-// documented cases, whose expected texts are also asserted directly, then on
-// many thousands of generated inputs (fixed seeds, so a failure reproduces).
+// The closed-form core against the step-by-step reference on many thousands
+// of generated inputs (fixed seeds, so a failure reproduces). The expected
+// texts of single cases are asserted in the unit tests of each procedure.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include "reference.h"
 #include "solver/radicalroots.h"
 #include "solver/solve.h"
+#include "testtext.h"
 
 namespace {
 
@@ -35,74 +36,14 @@ using zelmora::SolveResult;
 // ---------------------------------------------------------------------------
 // Printing
 
-std::string utf8(std::u16string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            // A lone surrogate has no UTF-8 form; name it so it still compares.
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(cp));
-            out += buffer;
-            continue;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return out;
-}
+std::string utf8(std::u16string_view text) { return zelmora::testtext::printable(text); }
 
-// A box text as it can be typed back: «…» around it, control characters and
-// surrogates escaped.
-std::string shown(std::u16string_view text) {
-    std::string out = "«";
-    for (char16_t ch : text) {
-        if (ch < 0x20 || ch == 0x7F || (ch >= 0xD800 && ch <= 0xDFFF)) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(ch));
-            out += buffer;
-        } else {
-            out += utf8(std::u16string_view(&ch, 1));
-        }
-    }
-    return out + "»";
-}
+std::string shown(std::u16string_view text) { return zelmora::testtext::boxed(text); }
 
 std::string number(double x) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.17g", x);
     return buffer;
-}
-
-std::string outcomeName(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Answer:
-            return "Answer";
-        case Outcome::EmptyBox:
-            return "EmptyBox";
-        case Outcome::NoRealRoots:
-            return "NoRealRoots";
-        case Outcome::Error:
-            return "Error";
-    }
-    return "Outcome(" + std::to_string(static_cast<int>(outcome)) + ")";
 }
 
 // ---------------------------------------------------------------------------
@@ -114,9 +55,8 @@ struct Procedures {
     std::u16string (*huajian)(double);
     std::int16_t (*zuixiaogongbeishu)(std::int32_t, std::int32_t, std::int32_t);
     std::int32_t (*zuidagongyueshu)(std::int32_t, std::int32_t, std::int32_t);
-    std::pair<std::u16string, std::u16string> (*radicalRoots)(std::int32_t, std::int32_t,
-                                                              std::int32_t, std::int32_t,
-                                                              std::u16string_view);
+    zelmora::RootPair (*radicalRoots)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                      std::u16string_view);
     std::int32_t (*readPiece)(std::u16string_view);
     SolveResult (*solve)(std::u16string_view, std::u16string_view, std::u16string_view);
 };
@@ -201,169 +141,13 @@ Call readPiece(std::u16string piece) {
 }
 
 std::string describe(const SolveResult& result) {
-    return outcomeName(result.outcome) + ": " + utf8(result.text);
+    return std::string(zelmora::outcomeName(result.outcome)) + ": " + utf8(result.text);
 }
 
 Call solve(std::u16string a, std::u16string b, std::u16string c) {
     return {"solve(" + shown(a) + ", " + shown(b) + ", " + shown(c) + ")",
             [=](const Procedures& p) { return describe(p.solve(a, b, c)); }};
 }
-
-// ---------------------------------------------------------------------------
-// Documented cases: the expected text holds for both implementations.
-
-struct Row {
-    Call call;
-    std::string expected;
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.call.label; }
-
-class DocumentedCase : public ::testing::TestWithParam<Row> {};
-
-TEST_P(DocumentedCase, FastCoreGivesTheDocumentedResult) {
-    EXPECT_EQ(GetParam().call.run(kFast), GetParam().expected) << GetParam().call.label;
-}
-
-TEST_P(DocumentedCase, ReferenceGivesTheDocumentedResult) {
-    EXPECT_EQ(GetParam().call.run(kReference), GetParam().expected) << GetParam().call.label;
-}
-
-std::string joinLines(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty()) text += "\r\n";
-        text += line;
-    }
-    return text;
-}
-
-std::string rational(const std::string& x1, const std::string& x2, const std::string& disc) {
-    return "Answer: " + joinLines({"计算完成，计算结果如下：", "X1 = " + x1, "X2 = " + x2,
-                                   "----------", "b的平方减4ac = " + disc});
-}
-
-std::string irrational(const std::string& x1, const std::string& x2, const std::string& disc) {
-    return "Answer: " +
-           joinLines({"此方程结果为无理数，结果用根号表示，程序已经完成计算", "下面是计算结果：",
-                      "X1 = " + x1, "X2 = " + x2, "---------", "b的平方减4ac = " + disc});
-}
-
-const std::string kEmpty = "EmptyBox: 请不要输入空值！";
-const std::string kNoRoots = "NoRealRoots: 此方程没有实数根！";
-const std::string kError = "Error: 程序出现错误！请更正您的输入，有可能是您的输入过大导致的！";
-
-INSTANTIATE_TEST_SUITE_P(
-    Fractions, DocumentedCase,
-    ::testing::Values(Row{yuefen(4, 2), "1/2"}, Row{yuefen(2, 4), "2"}, Row{yuefen(4, 6), "3/2"},
-                      Row{yuefen(12, 18), "3/2"}, Row{yuefen(9, 3), "1/3"},
-                      Row{yuefen(7, 3), "3/7"}, Row{yuefen(6, -4), "-2/3"},
-                      Row{yuefen(-6, -4), "2/3"}, Row{yuefen(-6, 4), "2/-3"},
-                      Row{yuefen(-100, 75), "3/-4"}, Row{yuefen(100, -75), "-3/4"},
-                      Row{yuefen(-2, 2), "1/-1"}, Row{yuefen(-3, 9), "3/-1"},
-                      Row{yuefen(-1, -3), "3"}, Row{yuefen(2, -4), "-2"},
-                      Row{yuefen(-2, 1), "1/-2"}, Row{yuefen(1, 5), "5"}, Row{yuefen(0, 5), ""},
-                      Row{yuefen(0, 0), ""}, Row{yuefen(5, 0), "0"}, Row{yuefen(2.5, 4), "2/1.25"},
-                      Row{yuefen(5, 3e9), kFails}, Row{yuefen(3e9, 6), kFails},
-                      Row{yuefen(-4, -2147483648.0), kFails}, Row{yuefen(3e9, 1), "1/3000000000"},
-                      Row{checkyuefen(6, 4), "true"}, Row{checkyuefen(3, 2), "false"},
-                      Row{checkyuefen(-4, 0), "false"}, Row{checkyuefen(0, 6), "false"},
-                      Row{checkyuefen(-6, -4), "true"}, Row{checkyuefen(3e9, 6), kFails}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Roots, DocumentedCase,
-    ::testing::Values(Row{huajian(0), "0"}, Row{huajian(1), "1"}, Row{huajian(2), "根号2"},
-                      Row{huajian(4), "2"}, Row{huajian(7), "根号7"}, Row{huajian(8), "2倍根号2"},
-                      Row{huajian(9), "3"}, Row{huajian(12), "2倍根号3"},
-                      Row{huajian(18), "3倍根号2"}, Row{huajian(72), "6倍根号2"},
-                      Row{huajian(1000), "10倍根号10"}, Row{huajian(2147395600), "46340"},
-                      Row{huajian(2147483648.0), kFails}, Row{huajian(-3), kFails}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Divisors, DocumentedCase,
-    ::testing::Values(
-        Row{zuixiaogongbeishu(2, 3, 4), "12"}, Row{zuixiaogongbeishu(1, 1, 1), "2"},
-        Row{zuixiaogongbeishu(-2, 3, 1), "6"}, Row{zuixiaogongbeishu(6, 10, 15), "30"},
-        Row{zuixiaogongbeishu(181, 191, 1), kFails}, Row{zuixiaogongbeishu(0, 2, 3), kFails},
-        Row{zuixiaogongbeishu(2, 0, 3), kFails}, Row{zuixiaogongbeishu(32767, 1, 1), "32767"},
-        Row{zuixiaogongbeishu(3, 16384, 1), kFails}, Row{zuidagongyueshu(6, 4, 5), "2"},
-        Row{zuidagongyueshu(12, 18, 7), "6"}, Row{zuidagongyueshu(12, 18, 6), "3"},
-        Row{zuidagongyueshu(8, 8, 9), "8"}, Row{zuidagongyueshu(8, 8, 8), "4"},
-        Row{zuidagongyueshu(0, 6, 100), "6"}, Row{zuidagongyueshu(-6, 4, 10), "2"},
-        Row{zuidagongyueshu(-6, -4, 10), "1"}, Row{zuidagongyueshu(5, 7, 100), "1"},
-        Row{zuidagongyueshu(4, 6, -1), "1"}));
-
-// Equations as the Solve command hands them over (a, b, rootText).
-INSTANTIATE_TEST_SUITE_P(
-    RadicalRoots, DocumentedCase,
-    ::testing::Values(
-        Row{radicalRoots(1, -2, u"2倍根号2"), "sorry1+根号2 | sorry1-根号2"},
-        Row{radicalRoots(1, -6, u"6倍根号2"), "sorry3+3倍根号2 | sorry3-3倍根号2"},
-        Row{radicalRoots(1, 0, u"4倍根号2"), "sorry0+2倍根号2 | sorry0-2倍根号2"},
-        Row{radicalRoots(4, 0, u"8倍根号2"), "sorry0+根号2 | sorry0-根号2"},
-        Row{radicalRoots(2, -4, u"2倍根号6"), "sorry(2+根号6) /2 | sorry(2-根号6) /2"},
-        Row{radicalRoots(3, 2, u"2倍根号7"), "sorry(-1+根号7) /3 | sorry(-1-根号7) /3"},
-        Row{radicalRoots(6, -6, u"6倍根号3"), "sorry(1+根号3) /2 | sorry(1-根号3) /2"},
-        Row{radicalRoots(3, -6, u"4倍根号3"), "sorry(3+2倍根号3) /3 | sorry(3-2倍根号3) /3"},
-        Row{radicalRoots(-1, 2, u"2倍根号2"), "sorry(-2+2倍根号2) /-2 | sorry(-2-2倍根号2) /-2"},
-        Row{radicalRoots(1, 1, u"根号5"), "sorry(-1+根号5) /2 | sorry(-1-根号5) /2"},
-        Row{radicalRoots(3, -3, u"根号21"), "sorry(3+根号21) /6 | sorry(3-根号21) /6"},
-        Row{radicalRoots(3, 3, u"根号21"), "sorry(-3+根号21) /6 | sorry(-3-根号21) /6"},
-        Row{radicalRoots(2, -3, u"3倍根号17"), "sorry(3+3倍根号17) /4 | sorry(3-3倍根号17) /4"},
-        Row{radicalRoots(4, -12, u"12倍根号2"), "sorry(12+12倍根号2) /8 | sorry(12-12倍根号2) /8"},
-        Row{radicalRoots(2, 3, u"根号33"), "sorry(-3+根号33) /4 | sorry(-3-根号33) /4"},
-        Row{radicalRoots(1, 6, u"4倍根号2"), "sorry-3+2倍根号2 | sorry-3-2倍根号2"}));
-
-INSTANTIATE_TEST_SUITE_P(
-    Solve, DocumentedCase,
-    ::testing::Values(
-        Row{solve(u"1", u"-3", u"2"), rational("2", "1", "1")},
-        Row{solve(u"2", u"3", u"1"), rational("-1/2", "-1", "1")},
-        Row{solve(u"1", u"0", u"1"), kNoRoots},
-        Row{solve(u"1/2", u"-3/2", u"1"), rational("2", "1", "1")},
-        Row{solve(u"1/1", u"-3", u"2"), rational("2", "1", "4")},
-        Row{solve(u"1", u"-3", u"2/1"), rational("2", "1", "4")},
-        Row{solve(u"1", u"1", u"1/8"), irrational("(-2+根号2) /4", "(-2-根号2) /4", "32")},
-        Row{solve(u"-2", u"1", u"1"), rational("1/-2", "1", "9")},
-        Row{solve(u"4", u"4", u"1"), rational("-1/2", "-1/2", "0")},
-        Row{solve(u"9", u"-12", u"4"), rational("2/3", "2/3", "0")},
-        Row{solve(u"1", u"-4", u"0"), rational("4", "0", "16")},
-        Row{solve(u"0", u"2", u"1"), kError}, Row{solve(u"1", u"1", u"3/0"), kError},
-        Row{solve(u"1/181", u"1/191", u"1"), kError}, Row{solve(u"1", u"46341", u"0"), kError},
-        Row{solve(u"1", u"-46340", u"0"), rational("46340", "0", "2147395600")},
-        Row{solve(u"536870912", u"1", u"0"), kError}, Row{solve(u"1", u"", u"2"), kEmpty},
-        Row{solve(u"", u"", u""), kEmpty}, Row{solve(u"abc", u"", u"1"), kEmpty},
-        Row{solve(u"1", u"-2", u"-1"), irrational("1+根号2", "1-根号2", "8")},
-        Row{solve(u"2/3", u"1", u"-1"), irrational("(-3+根号33) /4", "(-3-根号33) /4", "33")},
-        // Blanks anywhere are dropped, exponents read, text after a number
-        // ignored, and a whole number may be written with a point or an
-        // exponent.
-        Row{solve(u" 1", u"- 3", u"2\t"), rational("2", "1", "1")},
-        Row{solve(u"1 2abc", u"-3x", u"0"), rational("1/4", "0", "9")},
-        Row{solve(u"2.0", u"-3", u"1e0"), rational("1", "1/2", "1")},
-        Row{solve(u"1", u"-1e3", u"0"), rational("1000", "0", "1000000")},
-        Row{solve(u"1", u"30e-1", u"2"), rational("-1", "-2", "1")},
-        Row{solve(u"1", u"-3", u"+2"), rational("2", "1", "1")}));
-
-// Reading a coefficient never answers for a number the user did not type.
-INSTANTIATE_TEST_SUITE_P(
-    MendedReading, DocumentedCase,
-    ::testing::Values(
-        Row{solve(u"2.5", u"-5", u"2"), kError}, Row{solve(u"1.5", u"-3", u"2"), kError},
-        Row{solve(u"1/2/3", u"1", u"0"), kError}, Row{solve(u"abc", u"1", u"0"), kError},
-        Row{solve(u"1", u"x", u"0"), kError}, Row{solve(u"1", u"-", u"0"), kError},
-        Row{solve(u"1", u".", u"0"), kError}, Row{solve(u"1", u"0", u"   "), kError},
-        Row{solve(u"/4", u"1", u"0"), kError}, Row{solve(u"3/", u"1", u"0"), kError},
-        Row{solve(u"1", u"0.1", u"0"), kError}, Row{solve(u"1", u"1e-1", u"0"), kError},
-        Row{solve(u"1.5/2", u"1", u"0"), kError},
-        Row{solve(u"1", u"2.0000000000000001", u"0"), kError},
-        Row{solve(u"1", u"1e-400", u"0"), kError}, Row{solve(u"1", u"0", u"-2147483649"), kError},
-        Row{readPiece(u"2.0"), "2"}, Row{readPiece(u"1e3"), "1000"}, Row{readPiece(u"12abc"), "12"},
-        Row{readPiece(u"-3x"), "-3"}, Row{readPiece(u" - 1 2 "), "-12"},
-        Row{readPiece(u"0e400"), "0"}, Row{readPiece(u"-2147483648"), "-2147483648"},
-        Row{readPiece(u"2147483648"), kFails}, Row{readPiece(u"1e-400"), kFails},
-        Row{readPiece(u"2.0000000000000001"), kFails}, Row{readPiece(u""), kFails},
-        Row{readPiece(u"+"), kFails}));
 
 // ---------------------------------------------------------------------------
 // Generated cases
@@ -644,6 +428,15 @@ private:
                                                       u"2倍根号3",
                                                       u"\u3000"
                                                       u"3",
+                                                      u"３／４",
+                                                      u"－３",
+                                                      u"\u2212"
+                                                      u"2",
+                                                      u"１／２／３",
+                                                      u"２．５",
+                                                      u"１２ａｂｃ",
+                                                      u"\uFF00"
+                                                      u"1",
                                                       u"3\u00A0",
                                                       u"\n-\t2\n",
                                                       u"1e9",
@@ -722,7 +515,7 @@ TEST(Differential, SolveOnGeneratedBoxes) {
         },
         [&](const std::string& reference) {
             std::string ending = reference.substr(0, reference.find(':'));
-            if (ending == "Answer") {
+            if (ending == "answer") {
                 ending +=
                     reference.find("根号") == std::string::npos ? " (rational)" : " (irrational)";
             }

@@ -18,7 +18,6 @@ constexpr std::u16string_view kSlash = u"/";
 constexpr std::u16string_view kTimes = u"倍";
 constexpr std::u16string_view kRoot = u"根号";
 constexpr std::u16string_view kTimesRoot = u"倍根号";
-constexpr std::u16string_view kMarker = u"sorry";
 constexpr std::u16string_view kLineBreak = u"\r\n";
 
 // The whole form of a real: toLong(viaText(x)), read once per value because
@@ -161,9 +160,8 @@ std::int32_t zuidagongyueshu(std::int32_t number1, std::int32_t number2, std::in
     return 1;
 }
 
-std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::int32_t aDen,
-                                                       std::int32_t bNum, std::int32_t bDen,
-                                                       std::u16string_view rootText) {
+RootPair radicalRoots(std::int32_t aNum, std::int32_t aDen, std::int32_t bNum, std::int32_t bDen,
+                      std::u16string_view rootText) {
     const std::u16string root(rootText);
     const double B = viaText(-divide(bNum, bDen));
     const double quotient = divide(aNum, aDen);
@@ -312,6 +310,15 @@ Coefficient readBox(std::u16string_view box) {
     return {num, den};
 }
 
+// Every box the Solve command reads, as it reads it.
+struct Boxes {
+    std::u16string a, b, c;
+};
+
+Boxes asciiTwins(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+    return {asciiTwin(a), asciiTwin(b), asciiTwin(c)};
+}
+
 std::u16string join(std::initializer_list<std::u16string_view> pieces) {
     std::u16string text;
     for (std::u16string_view piece : pieces) text.append(piece);
@@ -320,10 +327,32 @@ std::u16string join(std::initializer_list<std::u16string_view> pieces) {
 
 }  // namespace
 
-SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
-    if (a.empty() || b.empty() || c.empty()) {
+std::u16string asciiTwin(std::u16string_view box) {
+    static constexpr std::u16string_view kPrintableAscii =
+        u"!\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+        u"abcdefghijklmnopqrstuvwxyz{|}~";
+    static_assert(kPrintableAscii.size() == 0xFF5E - 0xFF01 + 1);
+    std::u16string twin;
+    for (char16_t ch : box) {
+        if (ch >= 0xFF01 && ch <= 0xFF5E) {
+            twin.push_back(kPrintableAscii[ch - 0xFF01]);
+        } else if (ch == 0x3000) {
+            twin.push_back(u' ');
+        } else if (ch == 0x2212) {
+            twin.push_back(u'-');
+        } else {
+            twin.push_back(ch);
+        }
+    }
+    return twin;
+}
+
+SolveResult solve(std::u16string_view typedA, std::u16string_view typedB,
+                  std::u16string_view typedC) {
+    if (typedA.empty() || typedB.empty() || typedC.empty()) {
         return {Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
     }
+    const auto [a, b, c] = asciiTwins(typedA, typedB, typedC);
     try {
         Coefficient ca = readBox(a);
         Coefficient cb = readBox(b);
@@ -364,11 +393,13 @@ SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_v
             x1Text = rootFor(1);
             x2Text = rootFor(-1);
         } else {
-            std::tie(x1Text, x2Text) = radicalRoots(ca.num, ca.den, cb.num, cb.den, rootText);
+            const RootPair roots = radicalRoots(ca.num, ca.den, cb.num, cb.den, rootText);
+            x1Text = roots.x1;
+            x2Text = roots.x2;
         }
 
         std::u16string answer;
-        if (leftChars(x1Text, 5) == kMarker) {
+        if (leftChars(x1Text, 5) == kRadicalMarker) {
             const auto shown = [](const std::u16string& root) {
                 return root.substr(std::min<std::size_t>(5, root.size()));
             };
@@ -422,9 +453,11 @@ std::uint64_t yuefenSteps(std::int64_t den, std::int64_t num) {
 
 }  // namespace
 
-std::optional<Coefficients> commonCoefficients(std::u16string_view a, std::u16string_view b,
-                                               std::u16string_view c) {
-    if (a.empty() || b.empty() || c.empty()) return std::nullopt;
+std::optional<Coefficients> commonCoefficients(std::u16string_view typedA,
+                                               std::u16string_view typedB,
+                                               std::u16string_view typedC) {
+    if (typedA.empty() || typedB.empty() || typedC.empty()) return std::nullopt;
+    const auto [a, b, c] = asciiTwins(typedA, typedB, typedC);
     Coefficient ca;
     Coefficient cb;
     Coefficient cc;
@@ -460,9 +493,10 @@ std::optional<Coefficients> commonCoefficients(std::u16string_view a, std::u16st
                         static_cast<std::int32_t>(cn), static_cast<std::int32_t>(d)};
 }
 
-bool finishesWithin(std::u16string_view a, std::u16string_view b, std::u16string_view c,
-                    std::uint64_t steps) {
-    if (a.empty() || b.empty() || c.empty()) return true;
+bool finishesWithin(std::u16string_view typedA, std::u16string_view typedB,
+                    std::u16string_view typedC, std::uint64_t steps) {
+    if (typedA.empty() || typedB.empty() || typedC.empty()) return true;
+    const auto [a, b, c] = asciiTwins(typedA, typedB, typedC);
     try {
         readBox(a);
         readBox(b);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "solver/radicalroots.h"
 #include "solver/solve.h"
 
 // The solver written out step by step, as slowly and literally as it was
@@ -49,9 +49,8 @@ std::int32_t zuidagongyueshu(std::int32_t number1, std::int32_t number2, std::in
 // radicalRoots writes (−b ± rootText) / 2a, both texts led by "sorry". Expects
 // what the Solve command hands over: both denominators 1, a ≠ 0, and rootText
 // "根号m" or "k倍根号m".
-std::pair<std::u16string, std::u16string> radicalRoots(std::int32_t aNum, std::int32_t aDen,
-                                                       std::int32_t bNum, std::int32_t bDen,
-                                                       std::u16string_view rootText);
+RootPair radicalRoots(std::int32_t aNum, std::int32_t aDen, std::int32_t bNum, std::int32_t bDen,
+                      std::u16string_view rootText);
 
 // checkTxt: whether standText occurs in yourText, found by replacing every
 // occurrence with a sentinel and comparing; false for an empty standText.
@@ -64,6 +63,11 @@ bool checkTxt(std::u16string_view yourText, std::u16string_view standText);
 // whole in its exact decimal form («2.5», «2.0000000000000001», «1e-400») or
 // one outside 32 bits fails. «2.0», «1e3» and «12abc» are whole.
 std::int32_t readWholePiece(std::u16string_view piece);
+
+// A box text as it is read for numbers: the printable ASCII characters that
+// full-width forms (U+FF01 to U+FF5E) stand for, a space for the ideographic
+// space U+3000 and "-" for the minus sign U+2212; anything else as typed.
+std::u16string asciiTwin(std::u16string_view box);
 
 // The Solve command: never throws; every SolveError becomes Outcome::Error.
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);

@@ -8,13 +8,13 @@
 #include <string>
 #include <string_view>
 
-#include "narrow.h"
 #include "solver/solve.h"
+#include "testtext.h"
 
 namespace zelmora {
 namespace {
 
-using zelmora::testtext::narrow;
+using zelmora::testtext::printable;
 
 // ASCII digits of a decimal text, for from_chars.
 std::string ascii(std::u16string_view text) {
@@ -64,10 +64,10 @@ std::u16string_view rootLine(std::u16string_view answer, std::u16string_view lab
 
 void expectClose(long double actual, long double exact, std::u16string_view what) {
     if (exact == 0) {
-        EXPECT_EQ(actual, 0) << narrow(what);
+        EXPECT_EQ(actual, 0) << printable(what);
     } else {
         EXPECT_LE(std::fabs(actual - exact), 1e-9L * std::fabs(exact))
-            << narrow(what) << ": " << static_cast<double>(actual) << " vs "
+            << printable(what) << ": " << static_cast<double>(actual) << " vs "
             << static_cast<double>(exact);
     }
 }
@@ -80,10 +80,10 @@ void expectDecimalsMatchAnswer(std::u16string_view a, std::u16string_view b,
     const std::u16string what =
         std::u16string(a) + u", " + std::u16string(b) + u", " + std::u16string(c);
     if (result.outcome != Outcome::Answer) {
-        EXPECT_FALSE(result.decimals.has_value()) << narrow(what);
+        EXPECT_FALSE(result.decimals.has_value()) << printable(what);
         return;
     }
-    ASSERT_TRUE(result.decimals.has_value()) << narrow(what);
+    ASSERT_TRUE(result.decimals.has_value()) << printable(what);
     const long double x1 = exactRoot(rootLine(result.text, u"X1 = "));
     const long double x2 = exactRoot(rootLine(result.text, u"X2 = "));
     expectClose(result.decimals->x1, x1, what);
@@ -97,7 +97,7 @@ struct EquationCase {
 };
 
 void PrintTo(const EquationCase& e, std::ostream* os) {
-    *os << "«" << narrow(e.a) << "», «" << narrow(e.b) << "», «" << narrow(e.c) << "»";
+    *os << "«" << printable(e.a) << "», «" << printable(e.b) << "», «" << printable(e.c) << "»";
 }
 
 class DecimalsOfAnswers : public testing::TestWithParam<EquationCase> {};
@@ -165,7 +165,7 @@ struct TextCase {
     std::u16string text;
 };
 
-void PrintTo(const TextCase& t, std::ostream* os) { *os << t.value << " → " << narrow(t.text); }
+void PrintTo(const TextCase& t, std::ostream* os) { *os << t.value << " → " << printable(t.text); }
 
 class DecimalTextTest : public testing::TestWithParam<TextCase> {};
 

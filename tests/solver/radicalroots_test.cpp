@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "narrow.h"
+#include <ostream>
 
 #include "arith/solveerror.h"
+#include "testtext.h"
 
 namespace zelmora {
 namespace {
 
-using zelmora::testtext::narrow;
+using zelmora::testtext::boxed;
+using zelmora::testtext::printable;
 
 struct RadicalCase {
     std::int32_t a, b;
@@ -17,13 +19,17 @@ struct RadicalCase {
     std::u16string x1, x2;
 };
 
+void PrintTo(const RadicalCase& c, std::ostream* os) {
+    *os << "a=" << c.a << " b=" << c.b << " " << boxed(c.rootText);
+}
+
 class RadicalRootsTest : public testing::TestWithParam<RadicalCase> {};
 
 TEST_P(RadicalRootsTest, WritesBothRootsBehindTheMarker) {
     const RadicalCase& c = GetParam();
     auto [x1, x2] = radicalRoots(c.a, 1, c.b, 1, c.rootText);
-    EXPECT_EQ(x1, c.x1) << narrow(x1);
-    EXPECT_EQ(x2, c.x2) << narrow(x2);
+    EXPECT_EQ(x1, c.x1) << printable(x1);
+    EXPECT_EQ(x2, c.x2) << printable(x2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         RadicalCase{3, 3, u"根号21", u"sorry(-3+根号21) /6", u"sorry(-3-根号21) /6"},
         RadicalCase{2, -3, u"3倍根号17", u"sorry(3+3倍根号17) /4", u"sorry(3-3倍根号17) /4"},
         RadicalCase{4, -12, u"12倍根号2", u"sorry(12+12倍根号2) /8", u"sorry(12-12倍根号2) /8"},
-        RadicalCase{2, 3, u"根号33", u"sorry(-3+根号33) /4", u"sorry(-3-根号33) /4"}));
+        RadicalCase{2, 3, u"根号33", u"sorry(-3+根号33) /4", u"sorry(-3-根号33) /4"},
+        // The largest radicand the discriminant's overflow tests let through.
+        RadicalCase{1, 0, u"2倍根号536870911", u"sorry0+根号536870911", u"sorry0-根号536870911"}));
 
 TEST(RadicalRoots, FailsInsideTheSolveCommandOnlyForInputsItNeverGets) {
     EXPECT_THROW(radicalRoots(1, 0, 1, 1, u"根号5"), SolveError);  // a zero denominator

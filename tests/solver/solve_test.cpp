@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "narrow.h"
-
-#include <random>
+#include <ostream>
 #include <string>
 
+#include "testtext.h"
+
 namespace zelmora {
+
+// Endings print by name in failure messages.
+void PrintTo(Outcome outcome, std::ostream* os) { *os << outcomeName(outcome); }
+
 namespace {
 
-using zelmora::testtext::narrow;
+using zelmora::testtext::boxed;
+using zelmora::testtext::printable;
 
 std::u16string rational(std::u16string_view x1, std::u16string_view x2, std::u16string_view disc) {
     return u"计算完成，计算结果如下：\r\nX1 = " + std::u16string(x1) + u"\r\nX2 = " +
@@ -36,7 +41,7 @@ struct SolveCase {
 };
 
 void PrintTo(const SolveCase& c, std::ostream* os) {
-    *os << "«" << narrow(c.a) << "», «" << narrow(c.b) << "», «" << narrow(c.c) << "»";
+    *os << boxed(c.a) << ", " << boxed(c.b) << ", " << boxed(c.c);
 }
 
 class SolveTest : public testing::TestWithParam<SolveCase> {};
@@ -45,7 +50,7 @@ TEST_P(SolveTest, GivesTheExpectedEnding) {
     const SolveCase& c = GetParam();
     SolveResult result = solve(c.a, c.b, c.c);
     EXPECT_EQ(result.outcome, c.expected.outcome);
-    EXPECT_EQ(result.text, c.expected.text) << narrow(result.text);
+    EXPECT_EQ(result.text, c.expected.text) << printable(result.text);
 }
 
 TEST(SolveLayout, WritesBothLayoutsExactly) {
@@ -82,14 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SolveCase{u" - 2 ", u"1\t", u"\n1", answer(rational(u"1/-2", u"1", u"9"))},
                     SolveCase{u"12abc", u"-3x", u"0", answer(rational(u"1/4", u"0", u"9"))},
                     SolveCase{u"2.0", u"-6e0", u"4", answer(rational(u"2", u"1", u"4"))},
-                    SolveCase{u"1e3", u"0", u"-1000", answer(rational(u"1", u"-1", u"4000000"))}));
+                    SolveCase{u"1e3", u"0", u"-1000", answer(rational(u"1", u"-1", u"4000000"))},
+                    // A negative a with whole roots: each root is whole, never «8/-1».
+                    SolveCase{u"-3", u"-21", u"24", answer(rational(u"-8", u"1", u"729"))},
+                    SolveCase{u"-1", u"0", u"64", answer(rational(u"-8", u"8", u"256"))},
+                    SolveCase{u"1", u"-2", u"-1", answer(irrational(u"1+根号2", u"1-根号2", u"8"))},
+                    SolveCase{u" 1", u"- 3", u"2\t", answer(rational(u"2", u"1", u"1"))},
+                    SolveCase{u"1 2abc", u"-3x", u"0", answer(rational(u"1/4", u"0", u"9"))},
+                    SolveCase{u"2.0", u"-3", u"1e0", answer(rational(u"1", u"1/2", u"1"))},
+                    SolveCase{u"1", u"30e-1", u"2", answer(rational(u"-1", u"-2", u"1"))},
+                    SolveCase{u"1", u"-3", u"+2", answer(rational(u"2", u"1", u"1"))}));
 
 // Endings that are not answers.
 INSTANTIATE_TEST_SUITE_P(
     Messages, SolveTest,
     testing::Values(
         SolveCase{u"", u"1", u"1", kEmpty}, SolveCase{u"1", u"", u"1", kEmpty},
-        SolveCase{u"1", u"1", u"", kEmpty},
+        SolveCase{u"1", u"1", u"", kEmpty}, SolveCase{u"", u"", u"", kEmpty},
         // The empty test comes before anything is read.
         SolveCase{u"abc", u"", u"1/2/3", kEmpty}, SolveCase{u"0", u"2", u"1", kFailure},  // a = 0
         SolveCase{u"0", u"0", u"0", kFailure},          // a = 0, b = 0
@@ -109,62 +123,69 @@ INSTANTIATE_TEST_SUITE_P(
 // A box is never answered for a number the user did not type.
 INSTANTIATE_TEST_SUITE_P(
     Unreadable, SolveTest,
-    testing::Values(SolveCase{u"2.5", u"-5", u"2", kFailure},
-                    SolveCase{u"1.5", u"-3", u"2", kFailure},
-                    SolveCase{u"1/2/3", u"1", u"0", kFailure},
-                    SolveCase{u"1", u"abc", u"-4", kFailure}, SolveCase{u"x", u"1", u"1", kFailure},
-                    SolveCase{u"-", u"1", u"1", kFailure}, SolveCase{u".", u"1", u"1", kFailure},
-                    SolveCase{u"   ", u"1", u"1", kFailure}, SolveCase{u"/4", u"1", u"0", kFailure},
-                    SolveCase{u"3/", u"1", u"0", kFailure}, SolveCase{u"1", u"0.1", u"0", kFailure},
-                    SolveCase{u"1", u"1e-1", u"0", kFailure},
-                    SolveCase{u"1.5/2", u"1", u"0", kFailure},
-                    SolveCase{u"1", u"2.0000000000000001", u"1", kFailure},
-                    SolveCase{u"1", u"1", u"1//2", kFailure}, SolveCase{u"/", u"1", u"1", kFailure},
-                    SolveCase{u"1", u"1", u"根号2", kFailure},
-                    SolveCase{u"１", u"2", u"1", kFailure}));  // a full-width digit
+    testing::Values(
+        SolveCase{u"2.5", u"-5", u"2", kFailure}, SolveCase{u"1.5", u"-3", u"2", kFailure},
+        SolveCase{u"1/2/3", u"1", u"0", kFailure}, SolveCase{u"1", u"abc", u"-4", kFailure},
+        SolveCase{u"x", u"1", u"1", kFailure}, SolveCase{u"-", u"1", u"1", kFailure},
+        SolveCase{u".", u"1", u"1", kFailure}, SolveCase{u"   ", u"1", u"1", kFailure},
+        SolveCase{u"/4", u"1", u"0", kFailure}, SolveCase{u"3/", u"1", u"0", kFailure},
+        SolveCase{u"1", u"0.1", u"0", kFailure}, SolveCase{u"1", u"1e-1", u"0", kFailure},
+        SolveCase{u"1.5/2", u"1", u"0", kFailure},
+        SolveCase{u"1", u"2.0000000000000001", u"1", kFailure},
+        SolveCase{u"1", u"1", u"1//2", kFailure}, SolveCase{u"/", u"1", u"1", kFailure},
+        SolveCase{u"1", u"1", u"根号2", kFailure}, SolveCase{u"1", u"1e-400", u"0", kFailure},
+        SolveCase{u"1", u"0", u"-2147483649", kFailure},
+        // Sixteen digits, far beyond 32 bits.
+        SolveCase{u"1234567812345678", u"1", u"0", kFailure},
+        SolveCase{u"1", u"1/1234567812345678", u"0", kFailure}));
 
-struct RootsCase {
-    std::u16string a, b, c;
-    std::u16string x1, x2, disc;
+// What a Chinese input method types in full-width mode reads exactly like its
+// ASCII twin: same ending, same text.
+struct TwinCase {
+    std::u16string a, b, c;  // as typed in full width
+    std::u16string asciiA, asciiB, asciiC;
+    Outcome outcome;
 };
 
-void PrintTo(const RootsCase& c, std::ostream* os) {
-    *os << narrow(c.a) << "x² + " << narrow(c.b) << "x + " << narrow(c.c);
+void PrintTo(const TwinCase& c, std::ostream* os) {
+    *os << boxed(c.a) << ", " << boxed(c.b) << ", " << boxed(c.c);
 }
 
-class RadicalAnswerTest : public testing::TestWithParam<RootsCase> {};
+class FullWidthTest : public testing::TestWithParam<TwinCase> {};
 
-TEST_P(RadicalAnswerTest, ReducesByTheCommonDivisorWhereItDividesTwoA) {
-    const RootsCase& c = GetParam();
-    SolveResult result = solve(c.a, c.b, c.c);
-    EXPECT_EQ(result.outcome, Outcome::Answer);
-    EXPECT_EQ(result.text, irrational(c.x1, c.x2, c.disc)) << narrow(result.text);
+TEST_P(FullWidthTest, ReadsLikeItsAsciiTwin) {
+    const TwinCase& c = GetParam();
+    const SolveResult typed = solve(c.a, c.b, c.c);
+    const SolveResult twin = solve(c.asciiA, c.asciiB, c.asciiC);
+    EXPECT_EQ(twin.outcome, c.outcome);
+    EXPECT_EQ(typed.outcome, twin.outcome);
+    EXPECT_EQ(typed.text, twin.text) << printable(typed.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Equations, RadicalAnswerTest,
-    testing::Values(
-        RootsCase{u"1", u"-2", u"-1", u"1+根号2", u"1-根号2", u"8"},
-        RootsCase{u"1", u"-6", u"-9", u"3+3倍根号2", u"3-3倍根号2", u"72"},
-        RootsCase{u"1", u"0", u"-8", u"0+2倍根号2", u"0-2倍根号2", u"32"},
-        RootsCase{u"4", u"0", u"-8", u"0+根号2", u"0-根号2", u"128"},
-        RootsCase{u"2", u"-4", u"-1", u"(2+根号6) /2", u"(2-根号6) /2", u"24"},
-        RootsCase{u"3", u"2", u"-2", u"(-1+根号7) /3", u"(-1-根号7) /3", u"28"},
-        RootsCase{u"6", u"-6", u"-3", u"(1+根号3) /2", u"(1-根号3) /2", u"108"},
-        RootsCase{u"3", u"-6", u"-1", u"(3+2倍根号3) /3", u"(3-2倍根号3) /3", u"48"},
-        RootsCase{u"-1", u"2", u"1", u"(-2+2倍根号2) /-2", u"(-2-2倍根号2) /-2", u"8"},
-        RootsCase{u"1", u"1", u"-1", u"(-1+根号5) /2", u"(-1-根号5) /2", u"5"},
-        RootsCase{u"3", u"-3", u"-1", u"(3+根号21) /6", u"(3-根号21) /6", u"21"},
-        RootsCase{u"3", u"3", u"-1", u"(-3+根号21) /6", u"(-3-根号21) /6", u"21"},
-        RootsCase{u"2", u"-3", u"-18", u"(3+3倍根号17) /4", u"(3-3倍根号17) /4", u"153"},
-        RootsCase{u"4", u"-12", u"-9", u"(12+12倍根号2) /8", u"(12-12倍根号2) /8", u"288"},
-        RootsCase{u"1", u"6", u"1", u"-3+2倍根号2", u"-3-2倍根号2", u"32"},
-        RootsCase{u"1", u"0", u"-536870911", u"0+根号536870911", u"0-根号536870911",
-                  u"2147483644"}));
+    Twins, FullWidthTest,
+    testing::Values(TwinCase{u"３／４", u"－３", u"２", u"3/4", u"-3", u"2", Outcome::Answer},
+                    TwinCase{u"3／4", u"-3", u"2", u"3/4", u"-3", u"2", Outcome::Answer},
+                    TwinCase{u"１", u"－３", u"２", u"1", u"-3", u"2", Outcome::Answer},
+                    TwinCase{u"１／２", u"－３／２", u"１", u"1/2", u"-3/2", u"1", Outcome::Answer},
+                    TwinCase{u"１", u"１", u"１／８", u"1", u"1", u"1/8", Outcome::Answer},
+                    TwinCase{u"１２", u"\u2212７", u"－１", u"12", u"-7", u"-1", Outcome::Answer},
+                    TwinCase{u"１\u3000２", u"\u3000－\u3000３", u"－２", u"1 2", u" - 3", u"-2",
+                             Outcome::Answer},
+                    TwinCase{u"１ｅ３", u"０", u"－１Ｅ３", u"1e3", u"0", u"-1E3", Outcome::Answer},
+                    TwinCase{u"１２ａｂｃ", u"－３ｘ", u"０", u"12abc", u"-3x", u"0",
+                             Outcome::Answer},
+                    TwinCase{u"１", u"０", u"１", u"1", u"0", u"1", Outcome::NoRealRoots},
+                    TwinCase{u"", u"１", u"１", u"", u"1", u"1", Outcome::EmptyBox},
+                    TwinCase{u"\u3000", u"１", u"１", u" ", u"1", u"1", Outcome::Error},
+                    TwinCase{u"２．５", u"－５", u"２", u"2.5", u"-5", u"2", Outcome::Error},
+                    TwinCase{u"１／２／３", u"１", u"０", u"1/2/3", u"1", u"0", Outcome::Error},
+                    TwinCase{u"３／０", u"１", u"１", u"3/0", u"1", u"1", Outcome::Error},
+                    TwinCase{u"０", u"２", u"１", u"0", u"2", u"1", Outcome::Error}));
 
 TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     // A megabyte in one box; the answer or failure must still come back.
-    std::u16string digits = u"1" + std::u16string(1'000'000, u'0');
+    std::u16string digits = testtext::repeated(u"1", 1'000'000, u'0');
     EXPECT_EQ(solve(digits, u"1", u"1").outcome, Outcome::Error);
     std::u16string zeros = std::u16string(1'000'000, u'0') + u"1";
     EXPECT_EQ(solve(zeros, u"-3", u"2").text, rational(u"2", u"1", u"1"));
@@ -172,31 +193,14 @@ TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     EXPECT_EQ(solve(blanks, u"-3", u"2").text, rational(u"2", u"1", u"1"));
     std::u16string slashes(1'000'000, u'/');
     EXPECT_EQ(solve(u"1", slashes, u"1").outcome, Outcome::Error);
-    std::u16string exponent = u"1e" + std::u16string(1'000'000, u'9');
+    std::u16string exponent = testtext::repeated(u"1e", 1'000'000, u'9');
     EXPECT_EQ(solve(u"1", u"1", exponent).outcome, Outcome::Error);
-    std::u16string tinyExponent = u"0e-" + std::u16string(1'000'000, u'9');
+    std::u16string tinyExponent = testtext::repeated(u"0e-", 1'000'000, u'9');
     EXPECT_EQ(solve(u"1", u"-1", tinyExponent).text, rational(u"1", u"0", u"1"));
 
-    std::mt19937 random(20261216);
-    std::uniform_int_distribution<int> unit(0, 0xFFFF);
-    for (int i = 0; i < 2000; ++i) {
-        std::u16string boxes[3];
-        for (auto& box : boxes) {
-            int length = unit(random) % 8;
-            for (int k = 0; k < length; ++k) box.push_back(static_cast<char16_t>(unit(random)));
-        }
-        SolveResult result = solve(boxes[0], boxes[1], boxes[2]);
-        EXPECT_FALSE(result.text.empty());
-    }
-}
-
-TEST(CheckTxt, FindsExactSubstrings) {
-    EXPECT_TRUE(checkTxt(u"1/2", u"/"));
-    EXPECT_FALSE(checkTxt(u"12", u"/"));
-    EXPECT_FALSE(checkTxt(u"12", u""));
-    EXPECT_FALSE(checkTxt(u"", u""));
-    EXPECT_TRUE(checkTxt(u"2倍根号3", u"倍"));
-    EXPECT_FALSE(checkTxt(u"abc", u"B"));
+    // Full-width blanks and digits are read as fast as their twins.
+    std::u16string wideBlanks = std::u16string(1'000'000, u'\u3000') + u"１";
+    EXPECT_EQ(solve(wideBlanks, u"-3", u"2").text, rational(u"2", u"1", u"1"));
 }
 
 }  // namespace

@@ -18,20 +18,6 @@ namespace {
 
 using zelmora::tools::toUtf8;
 
-const char* outcomeName(zelmora::Outcome outcome) {
-    switch (outcome) {
-        case zelmora::Outcome::Answer:
-            return "answer";
-        case zelmora::Outcome::EmptyBox:
-            return "empty";
-        case zelmora::Outcome::NoRealRoots:
-            return "no_real_roots";
-        case zelmora::Outcome::Error:
-            return "error";
-    }
-    return "error";
-}
-
 class Generator {
 public:
     std::u16string box() {

@@ -294,24 +294,19 @@ void Form1::compute() {
     m_entryC = m_text3->text();
     const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
 
+    if (result.outcome == Outcome::Answer) {
+        m_answerText = qs(result.text);
+        gundong();
+        return;
+    }
+    // "答案" is stored before the message shows: the slide's timers run on
+    // while it is open, and a slide still leaving must swap in "答案" at its
+    // wrap, not the answer before.
+    m_answerText = qs(texts::kNoAnswer);
     // The caption only shows while a message is up: the solver itself never
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
-    switch (result.outcome) {
-        case Outcome::Answer:
-            m_answerText = qs(result.text);
-            m_compute->setText(qs(texts::kIdle));
-            gundong();
-            return;
-        case Outcome::EmptyBox:
-        case Outcome::NoRealRoots:
-            message(qs(result.text), false);
-            break;
-        case Outcome::Error:
-            message(qs(result.text), true);
-            break;
-    }
-    m_answerText = qs(texts::kNoAnswer);
+    message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(texts::kIdle));
 }
 

@@ -44,6 +44,8 @@ private slots:
     void computeAgainWhileReturning();
     void failureEndings_data();
     void failureEndings();
+    void failureWhileLeaving_data();
+    void failureWhileLeaving();
     void copyMessage_data();
     void copyMessage();
     void keyboardOnly();
@@ -308,6 +310,45 @@ void tst_Form1::failureEndings() {
     failOnce();
     tickUntilIdle();
     QCOMPARE(m_form->label8Caption(), kNoAnswer);
+}
+
+// A Compute that fails while the previous answer is still leaving, on the
+// real clock, with the message left open while the slide runs on: the wrap
+// swaps in "答案", never an answer from before, and a hidden Copy button
+// stays hidden, so Copy can never pair the failed equation with old roots.
+void tst_Form1::failureWhileLeaving_data() {
+    QTest::addColumn<bool>("answerAtRest");
+    QTest::addColumn<QStringList>("failing");
+    QTest::newRow("spoiled box, answer at rest") << true << QStringList{"1", "x", "2"};
+    QTest::newRow("no real roots, answer at rest") << true << QStringList{"1", "0", "1"};
+    QTest::newRow("empty box, answer at rest") << true << QStringList{"1", "", "2"};
+    QTest::newRow("spoiled box, first answer") << false << QStringList{"1", "x", "2"};
+    QTest::newRow("empty box, first answer") << false << QStringList{"", "3", "1"};
+}
+
+void tst_Form1::failureWhileLeaving() {
+    QFETCH(bool, answerAtRest);
+    QFETCH(QStringList, failing);
+    qxbutton* copy = button("copy");
+    if (answerAtRest) {
+        fill("1", "-3", "2");
+        m_form->compute();
+        QTRY_VERIFY(copy->isVisible() && !m_form->slideState().timer2On);
+    }
+    fill("2", "3", "1");
+    m_form->compute();  // the old caption starts leaving
+    {
+        // Held open long enough for the label to wrap and for Timer1 to tick.
+        MessageAnswerer answerer([this] { return m_form->label8Caption(); }, 400);
+        fill(failing[0], failing[1], failing[2]);
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].extra, kNoAnswer);
+    }
+    QTRY_VERIFY(!m_form->slideState().timer2On);
+    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    QTest::qWait(250);  // Timer1 ticks twice more: still nothing to reveal
+    QCOMPARE(copy->isVisible(), answerAtRest);
 }
 
 // The confirmation repeats the boxes as the last Compute read them, even

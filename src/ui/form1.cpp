@@ -531,8 +531,14 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
         auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && !box->hasSelectedText()) return copyShortcut(static_cast<QKeyEvent*>(event));
+        // Enter held down in a box computes once, for the press, as the
+        // buttons do; its repeats would restart the slide again and again.
+        if (box && key->isAutoRepeat() &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return true;
+        if (box && !box->hasSelectedText()) return copyShortcut(key);
         return QWidget::eventFilter(watched, event);
     }
     if (watched == windowHandle()) {

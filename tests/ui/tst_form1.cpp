@@ -51,6 +51,8 @@ private slots:
     void keyboardOnly();
     void copyShortcut_data();
     void copyShortcut();
+    void enterHeldInBox_data();
+    void enterHeldInBox();
     void answerClearsCopyButton();
     void exitLabel();
     void shape();
@@ -492,6 +494,41 @@ void tst_Form1::copyShortcut() {
     if (messages) QCOMPARE(answerer.seen()[0].text, shown(m_form->copyMessage()));
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+// Enter held down in a box: the press computes once, its auto-repeats do
+// nothing, so the slide is not restarted and no message flashes again.
+void tst_Form1::enterHeldInBox_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("an answer") << QStringList{"1", "-3", "2"} << 0;
+    QTest::newRow("an empty box") << QStringList{"1", "", "2"} << 1;
+}
+
+void tst_Form1::enterHeldInBox() {
+    QFETCH(QStringList, boxes);
+    QFETCH(int, messages);
+    m_form->setManualClock(true);
+    fill(boxes[0], boxes[1], boxes[2]);
+    QLineEdit* text3 = box("Text3");
+    text3->setFocus();
+    MessageAnswerer answerer;
+    auto press = [text3](bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        autoRepeat);
+        QApplication::sendEvent(text3, &event);
+    };
+    press(false);
+    for (int i = 0; i < 3; ++i) {
+        m_form->slideTick();
+        press(true);
+    }
+    QCOMPARE(answerer.seen().size(), messages);
+    if (messages == 0) {
+        // Three beats of one slide: out in two, then 100 twips in from the right.
+        QVERIFY(m_form->slideState().wrapped);
+        QCOMPARE(m_form->slideState().left, 5915.0f);
+    }
 }
 
 // The longest answer, six lines, ends above the Copy button and inside the

@@ -383,6 +383,9 @@ QString Form1::copyMessage() const {
 }
 
 void Form1::copyAnswer() {
+    // Assistive technology can press the button while it is still hidden;
+    // before the first answer there is nothing to copy.
+    if (m_copy->isHidden()) return;
     QGuiApplication::clipboard()->setText(m_label8->caption());
     message(copyMessage(), true);
 }

@@ -59,7 +59,8 @@ public:
     void slideTick();
 
     // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms with copyMessage() in a message box.
+    // confirms with copyMessage() in a message box. Does nothing while the
+    // button is hidden.
     void copyAnswer();
     // The confirmation text: the equation as last computed and Label8's
     // caption, lines joined by CR LF.

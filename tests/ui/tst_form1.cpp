@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,7 @@ private slots:
     void copyShortcut();
     void enterHeldInBox_data();
     void enterHeldInBox();
+    void hiddenCopyIgnoresPress();
     void answerClearsCopyButton();
     void exitLabel();
     void shape();
@@ -529,6 +531,22 @@ void tst_Form1::enterHeldInBox() {
         QVERIFY(m_form->slideState().wrapped);
         QCOMPARE(m_form->slideState().left, 5915.0f);
     }
+}
+
+// The hidden Copy button pressed through assistive technology before any
+// answer: nothing is copied and nothing is confirmed.
+void tst_Form1::hiddenCopyIgnoresPress() {
+    qxbutton* copy = button("copy");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(copy);
+    QVERIFY(accessible && accessible->actionInterface());
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    MessageAnswerer answerer;
+    QSignalSpy clicks(copy, &qxbutton::clicked);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(answerer.seen().size(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QVERIFY(!copy->isVisible());
 }
 
 // The longest answer, six lines, ends above the Copy button and inside the

@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -60,15 +61,24 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_ok->setGeometry(designRect(3720, 2040, 615, 375));
     m_ok->setShowFocusRect(true);
     m_ok->setAccessibleDescription(QStringLiteral("关闭“关于计算器”窗口"));
-    connect(m_ok, &qxbutton::clicked, this, [this] {
-        hide();
-        // Without a window manager nothing else hands the keyboard back.
-        if (QWidget* opener = parentWidget()) opener->activateWindow();
-    });
+    connect(m_ok, &qxbutton::clicked, this, &Form2::dismiss);
 
     // Centred on the screen of the window that opens it.
     const QScreen* s = parent ? parent->screen() : screen();
     if (s) move(s->geometry().center() - rect().center());
+}
+
+void Form2::dismiss() {
+    hide();
+    // Without a window manager nothing else hands the keyboard back.
+    if (QWidget* opener = parentWidget()) opener->activateWindow();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        dismiss();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Form2::showEvent(QShowEvent* event) {

@@ -36,7 +36,7 @@ void tst_Form2::cleanup() {
 }
 
 // The About label opens one About window, however often it is clicked; the
-// OK button hides it by mouse, Enter or Space, and the label shows the same
+// OK button hides it by mouse, Enter or Space, so does Esc, and the label shows the same
 // window again, where it was.
 void tst_Form2::openAndHide() {
     QVERIFY(!m_form->aboutWindow());
@@ -55,6 +55,7 @@ void tst_Form2::openAndHide() {
         [ok] { QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center()); },
         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
     };
     for (const auto& close : closers) {
         if (!form2->isVisible()) openAbout();

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QWindow>
 #include <optional>
 #include <string_view>
@@ -56,6 +58,9 @@ constexpr int kTimer3Ms = 10;
 constexpr int kSystemMovePollMs = 20;
 constexpr int kSettleMs = 100;
 
+// What a tooltip adds around its text, with room to spare.
+constexpr int kTooltipFrame = 16;
+
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
 const QColor kButtonBackColor(236, 235, 231);
@@ -72,6 +77,20 @@ std::u16string_view view(const QString& text) {
 // pair into a line of its own.
 QString displayText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+// The text broken into lines no wider than width pixels in font, where the
+// text allows a break.
+QString wrapped(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QRect designRect(int left, int top, int width, int height) {
@@ -223,9 +242,12 @@ void Form1::buildDesign() {
     label11->adjustSize();
 
     m_label7 = makeLabel("Label7", QStringLiteral("鼠标移动到此处查看帮助"), 600, 3960, 1980, 180);
+    // One line of it would be about twice as wide as the window: it is
+    // broken at about the window's width.
     m_label7->setToolTip(
-        QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
-                       "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
+        wrapped(QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+                               "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"),
+                QToolTip::font(), width() - kTooltipFrame));
     m_label7->installEventFilter(this);
 
     auto makeBox = [this](const char* name, int left, int width, const QString& accessibleName,

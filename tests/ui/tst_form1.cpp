@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include "form1.h"
@@ -56,6 +57,7 @@ private slots:
     void enterHeldInBox();
     void hiddenCopyIgnoresPress();
     void answerClearsCopyButton();
+    void helpTooltip();
     void exitLabel();
     void shape();
     void dragFrom_data();
@@ -562,6 +564,28 @@ void tst_Form1::answerClearsCopyButton() {
     QVERIFY2(answer.bottom() < button("copy")->geometry().top(),
              qPrintable(QString("answer ends at %1").arg(answer.bottom())));
     QVERIFY(m_form->rect().contains(answer));
+}
+
+// The help text shows as a tooltip no wider than the window, its text whole.
+void tst_Form1::helpTooltip() {
+    QLabel* help = label("Label7");
+    QString whole = help->toolTip();
+    QCOMPARE(whole.remove(QLatin1Char('\n')),
+             QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+                            "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
+    const QPoint at = help->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, help->mapToGlobal(at));
+    QApplication::sendEvent(help, &event);
+    auto tip = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QTRY_VERIFY(tip());
+    const int width = tip()->width();
+    QToolTip::hideText();
+    QVERIFY2(width <= m_form->width(), qPrintable(QString("%1 px wide").arg(width)));
+    QVERIFY2(width > m_form->width() / 2, qPrintable(QString("%1 px wide").arg(width)));
 }
 
 // The Exit label: red under the pointer, black again over the rest of its

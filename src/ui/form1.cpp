@@ -54,7 +54,6 @@ constexpr int kIdleStep = 100;
 // the slide at its intended length of about a second.
 constexpr int kSlideTickMs = 15;
 constexpr int kTimer1Ms = 100;
-constexpr int kTimer3Ms = 10;
 constexpr int kSystemMovePollMs = 20;
 constexpr int kSettleMs = 100;
 
@@ -134,7 +133,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     m_timer1Clock.setInterval(kTimer1Ms);
     connect(&m_timer1Clock, &QTimer::timeout, this, &Form1::timer1Tick);
-    m_timer3Clock.setInterval(kTimer3Ms);
     m_slideClock.setInterval(kSlideTickMs);
     m_slideClock.setTimerType(Qt::PreciseTimer);
     connect(&m_slideClock, &QTimer::timeout, this, &Form1::slideTick);
@@ -347,11 +345,11 @@ void Form1::message(const QString& text, bool informationIcon) {
 }
 
 void Form1::gundong() {
+    // Timer3 is left out: it has no handler and would only wake the program.
     m_scrollStep = kLeavingStep;
     setLabel8Left(kLabel8Home);
     m_timer4On = true;
     m_timer2On = true;
-    m_timer3On = true;
     syncClocks();
 }
 
@@ -365,7 +363,6 @@ void Form1::timer2Tick() {
     }
     if (m_returning && m_label8Left <= kLabel8Home) {
         setLabel8Left(kLabel8Home);
-        m_timer3On = false;
         m_returning = false;
         m_wrapped = false;
         m_timer2On = false;
@@ -436,7 +433,6 @@ void Form1::syncClocks() {
         }
     };
     run(m_timer1Clock, m_timer1On);
-    run(m_timer3Clock, m_timer3On);
     run(m_slideClock, m_timer2On || m_timer4On);
 }
 
@@ -446,8 +442,7 @@ void Form1::setManualClock(bool manual) {
 }
 
 Form1::SlideState Form1::slideState() const {
-    return {m_label8Left, m_scrollStep, m_wrapped,  m_returning,
-            m_timer1On,   m_timer2On,   m_timer3On, m_timer4On};
+    return {m_label8Left, m_scrollStep, m_wrapped, m_returning, m_timer1On, m_timer2On, m_timer4On};
 }
 
 void Form1::showAbout() {

@@ -86,7 +86,6 @@ public:
         bool returning;
         bool timer1On;
         bool timer2On;
-        bool timer3On;
         bool timer4On;
     };
     SlideState slideState() const;
@@ -136,11 +135,9 @@ private:
 
     bool m_timer1On = true;   // Timer1: waits for the first answer
     bool m_timer2On = false;  // Timer2: moves Label8
-    bool m_timer3On = false;  // Timer3: switched with the slide, has no handler
     bool m_timer4On = false;  // Timer4: swaps answerText in
     bool m_manualClock = false;
     QTimer m_timer1Clock;
-    QTimer m_timer3Clock;
     // Timer2 and Timer4 share one clock so that, when both are due, Timer4
     // always ticks first: a Compute landing while the previous answer is
     // still coming in then shows its own answer at once.

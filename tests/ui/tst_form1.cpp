@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -57,6 +58,7 @@ private slots:
     void enterHeldInBox();
     void hiddenCopyIgnoresPress();
     void answerClearsCopyButton();
+    void noIdleTimerDuringSlide();
     void helpTooltip();
     void exitLabel();
     void shape();
@@ -162,7 +164,7 @@ void tst_Form1::slideTickByTick() {
     Form1::SlideState s = m_form->slideState();
     QCOMPARE(s.left, 240.0f);
     QCOMPARE(s.scrollStep, 500);
-    QVERIFY(s.timer2On && s.timer3On && s.timer4On);
+    QVERIFY(s.timer2On && s.timer4On);
     QVERIFY(!s.wrapped && !s.returning);
 
     // "答案" leaves in two ticks: 240, -260, -760 (beyond its own width).
@@ -187,7 +189,7 @@ void tst_Form1::slideTickByTick() {
     m_form->slideTick();
     s = m_form->slideState();
     QCOMPARE(s.left, 240.0f);
-    QVERIFY(!s.timer2On && !s.timer3On && !s.timer4On);
+    QVERIFY(!s.timer2On && !s.timer4On);
     QVERIFY(!s.wrapped && !s.returning);
     QCOMPARE(s.scrollStep, 100);
     QCOMPARE(label("Label8")->x(), 16);
@@ -564,6 +566,44 @@ void tst_Form1::answerClearsCopyButton() {
     QVERIFY2(answer.bottom() < button("copy")->geometry().top(),
              qPrintable(QString("answer ends at %1").arg(answer.bottom())));
     QVERIFY(m_form->rect().contains(answer));
+}
+
+// Whether anything is connected to a timer's timeout.
+struct TimeoutProbe : QObject {
+    static bool connected(const QTimer* timer) {
+        const auto isConnected = &TimeoutProbe::isSignalConnected;
+        return (timer->*isConnected)(QMetaMethod::fromSignal(&QTimer::timeout));
+    }
+};
+
+// Records every QTimer that ticks while it lives.
+class TickWatch : public QObject {
+public:
+    TickWatch() { qApp->installEventFilter(this); }
+    ~TickWatch() override { qApp->removeEventFilter(this); }
+    QList<QPointer<QTimer>> ticked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* timer = qobject_cast<QTimer*>(watched);
+        if (event->type() == QEvent::Timer && timer && !ticked.contains(timer))
+            ticked.append(timer);
+        return false;
+    }
+};
+
+// A slide on the real clock wakes the program only for timers that have
+// something to do.
+void tst_Form1::noIdleTimerDuringSlide() {
+    TickWatch watch;
+    fill("1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(!m_form->slideState().timer2On);
+    QVERIFY(!watch.ticked.isEmpty());
+    for (const QPointer<QTimer>& timer : watch.ticked)
+        if (timer)
+            QVERIFY2(TimeoutProbe::connected(timer),
+                     qPrintable(QString("a %1 ms timer ticks for nothing").arg(timer->interval())));
 }
 
 // The help text shows as a tooltip no wider than the window, its text whole.

@@ -92,11 +92,6 @@ QString wrapped(const QString& text, const QFont& font, int width) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QRect designRect(int left, int top, int width, int height) {
-    return {twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
-            twips::toPixels(height)};
-}
-
 // Whether the left button is still held anywhere on the screen, where the
 // platform can tell; the system's own window move swallows the release.
 std::optional<bool> leftButtonHeld() {
@@ -168,7 +163,7 @@ QLabel* Form1::makeLabel(const char* name, const QString& caption, int left, int
 void Form1::placeLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(designRect(left, top, width, height));
+    label->setGeometry(twips::designRect(left, top, width, height));
     // A label takes every pointer event over its rectangle, so nothing
     // reaches the window beneath it.
     label->setAttribute(Qt::WA_NoMousePropagation);
@@ -219,7 +214,7 @@ void Form1::buildDesign() {
 
     auto* shape2 = new OutlineShape(this);  // Shape2: the box around the Exit label
     shape2->setObjectName(QStringLiteral("Shape2"));
-    shape2->setGeometry(designRect(5400, 0, 495, 375));
+    shape2->setGeometry(twips::designRect(5400, 0, 495, 375));
 
     m_label4 = new ActionLabel(QStringLiteral("退出"), this);
     placeLabel(m_label4, "Label4", 5470, 120, 360, 180);
@@ -252,7 +247,7 @@ void Form1::buildDesign() {
                           const QString& term) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(name));
-        box->setGeometry(designRect(left, 1320, width, 270));
+        box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
         box->setAccessibleName(accessibleName);
         box->setAccessibleDescription(
@@ -267,14 +262,14 @@ void Form1::buildDesign() {
 
     m_compute = new qxbutton(qs(texts::kIdle), this);
     m_compute->setObjectName(QStringLiteral("qxbutton1"));
-    m_compute->setGeometry(designRect(4800, 1280, 855, 375));
+    m_compute->setGeometry(twips::designRect(4800, 1280, 855, 375));
     m_compute->setBackColor(kButtonBackColor);
     m_compute->setAccessibleDescription(QStringLiteral("解方程，答案显示在下方"));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
 
     m_copy = new qxbutton(QStringLiteral("复制结果"), this);
     m_copy->setObjectName(QStringLiteral("copy"));
-    m_copy->setGeometry(designRect(120, 3480, 1095, 375));
+    m_copy->setGeometry(twips::designRect(120, 3480, 1095, 375));
     m_copy->setBackColor(kButtonBackColor);
     m_copy->setAccessibleDescription(QStringLiteral("把答案复制到剪贴板"));
     m_copy->hide();

@@ -24,6 +24,7 @@
 #include "outlineshape.h"
 #include "qxbutton.h"
 #include "roundshape.h"
+#include "slide.h"
 #include "snap.h"
 #include "solver/solve.h"
 #include "twips.h"
@@ -43,17 +44,7 @@ namespace {
 // The design's sizes and places, in twips.
 constexpr int kFormWidth = 6015;
 constexpr int kFormHeight = 4215;
-constexpr float kLabel8Home = 240;
-constexpr int kLabel8Top = 2040;
-constexpr int kLeavingStep = 500;
-constexpr int kReturningStep = 100;
-constexpr int kIdleStep = 100;
 
-// Timer2 and Timer4 are 1 ms timers in the design, which tick as often as the
-// system timer allows, about 64 times a second; ticking at that pace keeps
-// the slide at its intended length of about a second.
-constexpr int kSlideTickMs = 15;
-constexpr int kTimer1Ms = 100;
 constexpr int kSystemMovePollMs = 20;
 constexpr int kSettleMs = 100;
 
@@ -126,11 +117,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setMouseTracking(true);
     buildDesign();
 
-    m_timer1Clock.setInterval(kTimer1Ms);
-    connect(&m_timer1Clock, &QTimer::timeout, this, &Form1::timer1Tick);
-    m_slideClock.setInterval(kSlideTickMs);
-    m_slideClock.setTimerType(Qt::PreciseTimer);
-    connect(&m_slideClock, &QTimer::timeout, this, &Form1::slideTick);
+    // The slide starts with its idle step, 100 twips.
+    m_slide = new Slide(m_label8, this);
+    connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
     m_systemMovePoll.setInterval(kSystemMovePollMs);
     connect(&m_systemMovePoll, &QTimer::timeout, this, &Form1::pollSystemMove);
     m_settle.setInterval(kSettleMs);
@@ -140,11 +129,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         snapToEdges();
     });
 
-    // The Load handler: icon, slide step, shape.
+    // The Load handler: icon, shape.
     setWindowIcon(artwork::programIcon());  // SetWindowIcon
-    m_scrollStep = kIdleStep;
     setRoundRegion(5, 5);
-    syncClocks();
 
     // Centred on the screen it opens on.
     if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
@@ -184,7 +171,7 @@ void Form1::buildDesign() {
     m_label6->installEventFilter(this);
 
     m_label8 = new AnswerLabel(this);
-    placeLabel(m_label8, "Label8", 240, kLabel8Top, 420, 210);
+    placeLabel(m_label8, "Label8", 240, 2040, 420, 210);
     m_label8->setFont(fonts::song(10.5));
     m_label8->setAccessibleName(QStringLiteral("答案"));
     m_label8->setAccessibleDescription(QStringLiteral("计算后在这里显示方程的两个根和判别式"));
@@ -310,14 +297,14 @@ void Form1::compute() {
     const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
 
     if (result.outcome == Outcome::Answer) {
-        m_answerText = qs(result.text);
+        m_slide->setAnswerText(qs(result.text));
         gundong();
         return;
     }
     // "答案" is stored before the message shows: the slide's timers run on
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
-    m_answerText = qs(texts::kNoAnswer);
+    m_slide->setAnswerText(qs(texts::kNoAnswer));
     // The caption only shows while a message is up: the solver itself never
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
@@ -339,53 +326,13 @@ void Form1::message(const QString& text, bool informationIcon) {
     activateWindow();
 }
 
-void Form1::gundong() {
-    // Timer3 is left out: it has no handler and would only wake the program.
-    m_scrollStep = kLeavingStep;
-    setLabel8Left(kLabel8Home);
-    m_timer4On = true;
-    m_timer2On = true;
-    syncClocks();
-}
+void Form1::gundong() { m_slide->gundong(); }
 
-void Form1::timer2Tick() {
-    setLabel8Left(m_label8Left - static_cast<float>(m_scrollStep));
-    if (m_label8Left < -twips::fromPixels(m_label8->width())) {
-        m_wrapped = true;
-        setLabel8Left(twips::fromPixels(width()));
-        m_scrollStep = kReturningStep;
-        m_returning = true;
-    }
-    if (m_returning && m_label8Left <= kLabel8Home) {
-        setLabel8Left(kLabel8Home);
-        m_returning = false;
-        m_wrapped = false;
-        m_timer2On = false;
-        syncClocks();
-        // The new caption can be read now that it rests at home.
-        if (std::exchange(m_announcePending, false)) m_label8->announce();
-    }
-}
-
-void Form1::slideTick() {
-    if (m_timer4On) timer4Tick();
-    if (m_timer2On) timer2Tick();
-}
-
-void Form1::timer4Tick() {
-    if (!m_wrapped) return;
-    setLabel8Caption(m_answerText);
-    m_announcePending = true;
-    m_timer4On = false;
-    syncClocks();
-}
-
-void Form1::timer1Tick() {
-    if (m_label8->caption() == qs(texts::kNoAnswer)) return;
-    m_copy->setVisible(true);
-    m_timer1On = false;
-    syncClocks();
-}
+void Form1::slideTick() { m_slide->tick(); }
+void Form1::timer1Tick() { m_slide->timer1Tick(); }
+void Form1::setManualClock(bool manual) { m_slide->setManualClock(manual); }
+Form1::SlideState Form1::slideState() const { return m_slide->state(); }
+QString Form1::answerText() const { return m_slide->answerText(); }
 
 QString Form1::copyMessage() const {
     const QString crlf = QStringLiteral("\r\n");
@@ -408,36 +355,10 @@ QString Form1::label8Caption() const { return m_label8->caption(); }
 
 void Form1::setLabel8Caption(const QString& caption) { m_label8->setCaption(caption); }
 
-void Form1::setLabel8Left(float left) {
-    m_label8Left = left;
-    m_label8->move(twips::toPixels(left), twips::toPixels(kLabel8Top));
-}
-
 void Form1::setExitLabelColor(const QColor& color) {
     QPalette palette = m_label4->palette();
     palette.setColor(QPalette::WindowText, color);
     m_label4->setPalette(palette);
-}
-
-void Form1::syncClocks() {
-    auto run = [this](QTimer& clock, bool on) {
-        if (on && !m_manualClock) {
-            if (!clock.isActive()) clock.start();
-        } else {
-            clock.stop();
-        }
-    };
-    run(m_timer1Clock, m_timer1On);
-    run(m_slideClock, m_timer2On || m_timer4On);
-}
-
-void Form1::setManualClock(bool manual) {
-    m_manualClock = manual;
-    syncClocks();
-}
-
-Form1::SlideState Form1::slideState() const {
-    return {m_label8Left, m_scrollStep, m_wrapped, m_returning, m_timer1On, m_timer2On, m_timer4On};
 }
 
 void Form1::showAbout() {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "slide.h"
+
 class QLabel;
 class QLineEdit;
 
@@ -49,14 +51,10 @@ public:
     // Label8 out to the left and brings answerText in from the right.
     void gundong();
 
-    // The tick handlers, called by the timers; tests may call them directly
-    // after setManualClock(true).
-    void timer1Tick();  // reveals the Copy button once Label8 shows an answer
-    void timer2Tick();  // moves Label8 one step of the slide
-    void timer4Tick();  // puts answerText into Label8 once it has wrapped
-    // One beat of the clock that Timer2 and Timer4 share: Timer4's tick
-    // first, then Timer2's, each only while that timer is on.
+    // The slide's clock, stepped by tests: one beat of Timer2 and Timer4,
+    // Timer1's tick (it reveals the Copy button once Label8 shows an answer).
     void slideTick();
+    void timer1Tick();
 
     // The Copy button's click: puts Label8's caption on the clipboard and
     // confirms with copyMessage() in a message box. Does nothing while the
@@ -79,19 +77,11 @@ public:
     // slide and the Copy reveal themselves, step by step.
     void setManualClock(bool manual);
 
-    struct SlideState {
-        float left;  // Label8's Left in twips
-        int scrollStep;
-        bool wrapped;
-        bool returning;
-        bool timer1On;
-        bool timer2On;
-        bool timer4On;
-    };
+    using SlideState = Slide::State;
     SlideState slideState() const;
     // Label8's caption with its CR LF line breaks, as Copy takes it.
     QString label8Caption() const;
-    QString answerText() const { return m_answerText; }
+    QString answerText() const;
 
 signals:
     // The Exit label was clicked: the program ends.
@@ -113,10 +103,8 @@ private:
     void buildDesign();
     void setRoundRegion(int cornerWidth, int cornerHeight);
     void setLabel8Caption(const QString& caption);
-    void setLabel8Left(float left);
     void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
-    void syncClocks();
     bool followPointer(QEvent* event);
     bool copyShortcut(QKeyEvent* event);
     void endSystemMove();
@@ -124,24 +112,9 @@ private:
 
     // Form-level state
     QString m_entryA, m_entryB, m_entryC;  // entryA/B/C: the boxes as the last Compute read them
-    QString m_answerText;                  // answerText: what the next swap puts into Label8
-    int m_scrollStep = 0;                  // scrollStep: twips per Timer2 tick
-    bool m_wrapped = false;                // wrapped: Label8 has gone out left and jumped right
-    bool m_returning = false;              // returning: Label8 is coming back in
-    float m_label8Left = 240;              // Label8's Left in twips; may lie outside the window
-    // A caption was swapped in during the running slide; it is announced to
-    // assistive technology when the slide ends and the text can be read.
-    bool m_announcePending = false;
-
-    bool m_timer1On = true;   // Timer1: waits for the first answer
-    bool m_timer2On = false;  // Timer2: moves Label8
-    bool m_timer4On = false;  // Timer4: swaps answerText in
-    bool m_manualClock = false;
-    QTimer m_timer1Clock;
-    // Timer2 and Timer4 share one clock so that, when both are due, Timer4
-    // always ticks first: a Compute landing while the previous answer is
-    // still coming in then shows its own answer at once.
-    QTimer m_slideClock;
+    // The slide of Label8 (gundong) with Timer1, Timer2 and Timer4, and
+    // answerText, what its next swap puts into Label8.
+    Slide* m_slide = nullptr;
 
     enum class Move { None, FollowPointer, System, Settling };
     Move m_move = Move::None;

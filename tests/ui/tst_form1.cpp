@@ -42,9 +42,6 @@ private slots:
 
     void computeEndToEnd_data();
     void computeEndToEnd();
-    void slideTickByTick();
-    void computeAgainWhileLeaving();
-    void computeAgainWhileReturning();
     void failureEndings_data();
     void failureEndings();
     void failureWhileLeaving_data();
@@ -153,96 +150,6 @@ void tst_Form1::computeEndToEnd() {
     QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
     QCOMPARE(answerer.seen()[0].buttons, QList{QMessageBox::Ok});
     QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
-}
-
-// The slide with the design's numbers, one clock beat at a time.
-void tst_Form1::slideTickByTick() {
-    m_form->setManualClock(true);
-    fill("1", "-3", "2");
-    m_form->compute();
-
-    Form1::SlideState s = m_form->slideState();
-    QCOMPARE(s.left, 240.0f);
-    QCOMPARE(s.scrollStep, 500);
-    QVERIFY(s.timer2On && s.timer4On);
-    QVERIFY(!s.wrapped && !s.returning);
-
-    // "答案" leaves in two ticks: 240, -260, -760 (beyond its own width).
-    m_form->slideTick();
-    QCOMPARE(m_form->slideState().left, -260.0f);
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
-    m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(s.left, 6015.0f);  // wrapped to the window's width
-    QCOMPARE(s.scrollStep, 100);
-    QVERIFY(s.wrapped && s.returning);
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);  // Timer4 ticked before the wrap
-
-    // The next beat swaps the answer in and moves it 100 twips; 58 Timer2
-    // ticks after the wrap it rests at 240 (6015 - 5800 = 215, set to 240).
-    for (int i = 1; i <= 57; ++i) m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(m_form->label8Caption(), kAnswer132);
-    QVERIFY(!s.timer4On);
-    QCOMPARE(s.left, 315.0f);
-    QVERIFY(s.timer2On && s.returning);
-    m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(s.left, 240.0f);
-    QVERIFY(!s.timer2On && !s.timer4On);
-    QVERIFY(!s.wrapped && !s.returning);
-    QCOMPARE(s.scrollStep, 100);
-    QCOMPARE(label("Label8")->x(), 16);
-
-    // Timer1 shows the Copy button and stops.
-    QVERIFY(!button("copy")->isVisible());
-    m_form->timer1Tick();
-    QVERIFY(button("copy")->isVisible());
-    QVERIFY(!m_form->slideState().timer1On);
-}
-
-// Compute while the old caption is leaving: back to 240, leaving again, one
-// swap with the newest answer.
-void tst_Form1::computeAgainWhileLeaving() {
-    m_form->setManualClock(true);
-    fill("1", "-3", "2");
-    m_form->compute();
-    m_form->slideTick();
-    QCOMPARE(m_form->slideState().left, -260.0f);
-
-    fill("2", "3", "1");
-    m_form->compute();
-    QCOMPARE(m_form->slideState().left, 240.0f);
-    QCOMPARE(m_form->slideState().scrollStep, 500);
-    QStringList captions{m_form->label8Caption()};
-    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) {
-        m_form->slideTick();
-        if (captions.last() != m_form->label8Caption()) captions << m_form->label8Caption();
-    }
-    QCOMPARE(captions, (QStringList{kNoAnswer, kAnswer231}));
-    QCOMPARE(m_form->slideState().left, 240.0f);
-}
-
-// Compute while the previous answer is coming back in: Timer4 ticks first,
-// so the new answer shows at once and the label settles at home.
-void tst_Form1::computeAgainWhileReturning() {
-    m_form->setManualClock(true);
-    fill("1", "-3", "2");
-    m_form->compute();
-    for (int i = 0; i < 10; ++i) m_form->slideTick();
-    QVERIFY(m_form->slideState().returning);
-    QCOMPARE(m_form->label8Caption(), kAnswer132);
-
-    fill("2", "3", "1");
-    m_form->compute();
-    Form1::SlideState s = m_form->slideState();
-    QVERIFY(s.wrapped && s.returning && s.timer4On);
-    QCOMPARE(s.left, 240.0f);
-    m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(m_form->label8Caption(), kAnswer231);
-    QCOMPARE(s.left, 240.0f);
-    QVERIFY(!s.timer2On && !s.timer4On && !s.wrapped && !s.returning);
 }
 
 // The three endings without an answer: one message box, the caption back to

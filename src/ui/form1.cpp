@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QTextLayout>
 #include <QToolTip>
-#include <QWindow>
-#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -25,18 +23,9 @@
 #include "qxbutton.h"
 #include "roundshape.h"
 #include "slide.h"
-#include "snap.h"
 #include "solver/solve.h"
 #include "twips.h"
-
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#elif defined(ZELMORA_HAVE_XCB)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#endif
+#include "windowdrag.h"
 
 namespace zelmora {
 namespace {
@@ -44,9 +33,6 @@ namespace {
 // The design's sizes and places, in twips.
 constexpr int kFormWidth = 6015;
 constexpr int kFormHeight = 4215;
-
-constexpr int kSystemMovePollMs = 20;
-constexpr int kSettleMs = 100;
 
 // What a tooltip adds around its text, with room to spare.
 constexpr int kTooltipFrame = 16;
@@ -83,29 +69,6 @@ QString wrapped(const QString& text, const QFont& font, int width) {
     return lines.join(QLatin1Char('\n'));
 }
 
-// Whether the left button is still held anywhere on the screen, where the
-// platform can tell; the system's own window move swallows the release.
-std::optional<bool> leftButtonHeld() {
-#if defined(Q_OS_WIN)
-    return (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) !=
-           0;
-#elif defined(ZELMORA_HAVE_XCB)
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen) return std::nullopt;
-    xcb_query_pointer_reply_t* reply =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-    if (!reply) return std::nullopt;
-    const bool held = (reply->mask & XCB_BUTTON_MASK_1) != 0;
-    std::free(reply);
-    return held;
-#else
-    return std::nullopt;
-#endif
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -115,19 +78,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setFixedSize(twips::toPixels(kFormWidth), twips::toPixels(kFormHeight));
     setFont(fonts::windowDefault());
     setMouseTracking(true);
+    m_drag = new WindowDrag(this);
     buildDesign();
 
     // The slide starts with its idle step, 100 twips.
     m_slide = new Slide(m_label8, this);
     connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
-    m_systemMovePoll.setInterval(kSystemMovePollMs);
-    connect(&m_systemMovePoll, &QTimer::timeout, this, &Form1::pollSystemMove);
-    m_settle.setInterval(kSettleMs);
-    m_settle.setSingleShot(true);
-    connect(&m_settle, &QTimer::timeout, this, [this] {
-        m_move = Move::None;
-        snapToEdges();
-    });
 
     // The Load handler: icon, shape.
     setWindowIcon(artwork::programIcon());  // SetWindowIcon
@@ -163,12 +119,13 @@ void Form1::buildDesign() {
     m_label1 = makeLabel("Label1", QString(), 5400, 0, 495, 375);
     m_label1->setMouseTracking(true);
     m_label1->installEventFilter(this);
+    m_drag->addHandle(m_label1);  // after the colour filter, so a drag sees its moves first
 
     m_label6 = makeLabel("Label6", QStringLiteral("①化为一般形式②输入abc的值③计算抄答案！"), 240,
                          960, 4920, 240);
     m_label6->setFont(fonts::rounded(12));
     m_label6->adjustSize();
-    m_label6->installEventFilter(this);
+    m_drag->addHandle(m_label6);
 
     m_label8 = new AnswerLabel(this);
     placeLabel(m_label8, "Label8", 240, 2040, 420, 210);
@@ -178,7 +135,7 @@ void Form1::buildDesign() {
     QPalette answerPalette = m_label8->palette();
     answerPalette.setColor(QPalette::WindowText, kAnswerColor);
     m_label8->setPalette(answerPalette);
-    m_label8->installEventFilter(this);
+    m_drag->addHandle(m_label8);
     setLabel8Caption(qs(texts::kNoAnswer));
 
     QLabel* label9 = makeLabel("Label9", QStringLiteral("X"), 1560, 1320, 150, 285);
@@ -215,7 +172,7 @@ void Form1::buildDesign() {
     label5->adjustSize();
 
     m_label2 = makeLabel("Label2", QStringLiteral("（负数需要带符号）"), 240, 1680, 1620, 180);
-    m_label2->installEventFilter(this);
+    m_drag->addHandle(m_label2);
 
     QLabel* label11 = makeLabel("Label11", QStringLiteral("+"), 1800, 1320, 165, 315);
     label11->setFont(fonts::song(15.75));
@@ -228,7 +185,7 @@ void Form1::buildDesign() {
         wrapped(QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
                                "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"),
                 QToolTip::font(), width() - kTooltipFrame));
-    m_label7->installEventFilter(this);
+    m_drag->addHandle(m_label7);
 
     auto makeBox = [this](const char* name, int left, int width, const QString& accessibleName,
                           const QString& term) {
@@ -368,89 +325,17 @@ void Form1::showAbout() {
     m_form2->activateWindow();
 }
 
-void Form1::dragAndSnap(Qt::MouseButton button, QPointF globalPress) {
-    m_settle.stop();
-    if (button == Qt::LeftButton) {
-        // The system's own move where the platform has one; the snap follows
-        // when the button is let go.
-        if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
-            m_move = Move::System;
-            if (!m_windowFilterInstalled) {
-                window->installEventFilter(this);
-                m_windowFilterInstalled = true;
-            }
-            m_systemMovePoll.start();
-            return;
-        }
-        // Without it (an X server without a window manager) the window
-        // follows the pointer until the release.
-        m_move = Move::FollowPointer;
-        m_dragOffset = globalPress - QPointF(pos());
-        return;
-    }
-    snapToEdges();
-}
-
-void Form1::snapToEdges() {
-    const QRect window = geometry();
-    const QScreen* current = QGuiApplication::screenAt(window.center());
-    if (!current) current = screen();
-    if (!current) return;
-    move(snapToScreen(window, current->geometry()));
-}
-
-// The window manager may report the window's new place only after the
-// button is up, so the snap waits until the place has stopped changing.
-void Form1::endSystemMove() {
-    m_systemMovePoll.stop();
-    m_move = Move::Settling;
-    m_settle.start();
-}
-
-void Form1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (m_move == Move::Settling) m_settle.start();
-}
-
-void Form1::pollSystemMove() {
-    if (m_move != Move::System) {
-        m_systemMovePoll.stop();
-        return;
-    }
-    const std::optional<bool> held = leftButtonHeld();
-    if (!held) {
-        m_systemMovePoll.stop();  // the next pointer event will tell
-    } else if (!*held) {
-        endSystemMove();
-    }
-}
-
-// Moves the window along with the pointer while it follows it; true when
-// the event was part of such a move.
-bool Form1::followPointer(QEvent* event) {
-    if (m_move != Move::FollowPointer) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool release =
-        event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton;
-    if (event->type() != QEvent::MouseMove && !release) return false;
-    move((mouse->globalPosition() - m_dragOffset).toPoint());
-    if (release) {
-        m_move = Move::None;
-        snapToEdges();
-    }
-    return true;
-}
-
+// DragAndSnap from the window's bare surface.
 void Form1::mousePressEvent(QMouseEvent* event) {
-    dragAndSnap(event->button(), event->globalPosition());
+    m_drag->press(event->button(), event->globalPosition());
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (followPointer(event)) return;
+    if (m_drag->follow(event)) return;
     setExitLabelColor(Qt::black);
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent* event) { followPointer(event); }
+void Form1::mouseReleaseEvent(QMouseEvent* event) { m_drag->follow(event); }
 
 // Ctrl+C with nothing to copy in a box, or with the focus on a button,
 // presses Copy once Copy is shown; true when the key was used for that.
@@ -477,17 +362,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         if (box && !box->hasSelectedText()) return copyShortcut(key);
         return QWidget::eventFilter(watched, event);
     }
-    if (watched == windowHandle()) {
-        // While the system moves the window it owns the pointer; the first
-        // pointer event after it lets go means the move is over.
-        if (m_move == Move::System &&
-            (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-             type == QEvent::Enter ||
-             (type == QEvent::MouseMove &&
-              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)))
-            endSystemMove();
-        return false;
-    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
         type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
@@ -495,16 +369,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label) return QWidget::eventFilter(watched, event);
-    if (followPointer(event)) return true;
 
     switch (type) {
         case QEvent::MouseButtonPress:
-            if (label == m_label1 || label == m_label2 || label == m_label6 || label == m_label7 ||
-                label == m_label8) {
-                dragAndSnap(mouse->button(), mouse->globalPosition());
-            } else if (mouse->button() == Qt::LeftButton) {
-                m_pressedLabel = label;
-            }
+            if (mouse->button() == Qt::LeftButton) m_pressedLabel = label;
             return true;
         case QEvent::MouseMove:
             if (label == m_label4) setExitLabelColor(Qt::red);

@@ -18,6 +18,7 @@ class AnswerLabel;
 class Form2;
 class OutlineShape;
 class qxbutton;
+class WindowDrag;
 
 // Form1: the calculator's main window. A borderless 401 x 281 window cut to
 // a rounded shape, with the equation row (Text1, Text2, Text3 and the
@@ -64,11 +65,6 @@ public:
     // caption, lines joined by CR LF.
     QString copyMessage() const;
 
-    // DragAndSnap: moves the window with the left button, then snaps it back
-    // to the edges of its screen; other buttons only snap.
-    void dragAndSnap(Qt::MouseButton button, QPointF globalPress);
-    void snapToEdges();
-
     // Shows the About window, created on first use.
     void showAbout();
     Form2* aboutWindow() const { return m_form2; }
@@ -93,7 +89,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -105,10 +100,7 @@ private:
     void setLabel8Caption(const QString& caption);
     void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
-    bool followPointer(QEvent* event);
     bool copyShortcut(QKeyEvent* event);
-    void endSystemMove();
-    void pollSystemMove();
 
     // Form-level state
     QString m_entryA, m_entryB, m_entryC;  // entryA/B/C: the boxes as the last Compute read them
@@ -116,12 +108,9 @@ private:
     // answerText, what its next swap puts into Label8.
     Slide* m_slide = nullptr;
 
-    enum class Move { None, FollowPointer, System, Settling };
-    Move m_move = Move::None;
-    QPointF m_dragOffset;
-    QTimer m_systemMovePoll;
-    QTimer m_settle;
-    bool m_windowFilterInstalled = false;
+    // DragAndSnap: the window and the labels Label1, Label2, Label6, Label7
+    // and Label8 move it with the left button and snap it to the screen.
+    WindowDrag* m_drag = nullptr;
 
     // An image rather than a pixmap: the ready-made pixels are drawn where
     // they lie, without the copy a pixmap would make of them.

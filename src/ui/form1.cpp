@@ -12,13 +12,13 @@
 #include <QTextLayout>
 #include <QToolTip>
 #include <string_view>
-#include <utility>
 
 #include "actionlabel.h"
 #include "answerlabel.h"
 #include "artwork.h"
 #include "designfonts.h"
 #include "form2.h"
+#include "keyfilters.h"
 #include "outlineshape.h"
 #include "qxbutton.h"
 #include "roundshape.h"
@@ -80,6 +80,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setMouseTracking(true);
     m_drag = new WindowDrag(this);
     buildDesign();
+
+    // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
+    auto* copyShortcut = new CopyShortcut(m_copy, this);
+    installEventFilter(copyShortcut);
+    auto* singleEnter = new SingleEnter(this);
+    for (QLineEdit* box : {m_text1, m_text2, m_text3}) {
+        box->installEventFilter(copyShortcut);
+        box->installEventFilter(singleEnter);
+    }
 
     // The slide starts with its idle step, 100 twips.
     m_slide = new Slide(m_label8, this);
@@ -153,7 +162,6 @@ void Form1::buildDesign() {
     m_label3 = new ActionLabel(QStringLiteral("关于"), this);
     placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
     m_label3->setAccessibleDescription(QStringLiteral("打开“关于计算器”窗口"));
-    m_label3->installEventFilter(this);
     connect(m_label3, &ActionLabel::activated, this, &Form1::showAbout);
 
     auto* shape2 = new OutlineShape(this);  // Shape2: the box around the Exit label
@@ -196,7 +204,6 @@ void Form1::buildDesign() {
         box->setAccessibleName(accessibleName);
         box->setAccessibleDescription(
             QStringLiteral("方程 ax²+bx+c=0 中的%1：整数或分数，如 -3、1/2；按回车计算").arg(term));
-        box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
         return box;
     };
@@ -337,58 +344,14 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) { m_drag->follow(event); }
 
-// Ctrl+C with nothing to copy in a box, or with the focus on a button,
-// presses Copy once Copy is shown; true when the key was used for that.
-bool Form1::copyShortcut(QKeyEvent* event) {
-    if (!event->matches(QKeySequence::Copy) || !m_copy->isVisible()) return false;
-    if (!event->isAutoRepeat()) m_copy->click();
-    return true;
-}
-
-void Form1::keyPressEvent(QKeyEvent* event) {
-    if (!copyShortcut(event)) QWidget::keyPressEvent(event);
-}
-
+// The Exit label turns red under the pointer, and black again over the rest
+// of its box (Label1) or the window's bare surface.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        // Enter held down in a box computes once, for the press, as the
-        // buttons do; its repeats would restart the slide again and again.
-        if (box && key->isAutoRepeat() &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
-            return true;
-        if (box && !box->hasSelectedText()) return copyShortcut(key);
-        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_label4) setExitLabelColor(Qt::red);
+        if (watched == m_label1) setExitLabelColor(Qt::black);
     }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, event);
-
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* label = qobject_cast<QLabel*>(watched);
-    if (!label) return QWidget::eventFilter(watched, event);
-
-    switch (type) {
-        case QEvent::MouseButtonPress:
-            if (mouse->button() == Qt::LeftButton) m_pressedLabel = label;
-            return true;
-        case QEvent::MouseMove:
-            if (label == m_label4) setExitLabelColor(Qt::red);
-            if (label == m_label1) setExitLabelColor(Qt::black);
-            return true;
-        case QEvent::MouseButtonRelease: {
-            QLabel* pressed = std::exchange(m_pressedLabel, nullptr);
-            if (mouse->button() != Qt::LeftButton || pressed != label ||
-                !label->rect().contains(mouse->position().toPoint()))
-                return true;
-            if (auto* action = qobject_cast<ActionLabel*>(label)) action->activate();
-            return true;
-        }
-        default:
-            return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace zelmora

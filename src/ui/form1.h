@@ -88,7 +88,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,7 +99,6 @@ private:
     void setLabel8Caption(const QString& caption);
     void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
-    bool copyShortcut(QKeyEvent* event);
 
     // Form-level state
     QString m_entryA, m_entryB, m_entryC;  // entryA/B/C: the boxes as the last Compute read them
@@ -128,8 +126,7 @@ private:
     QLabel* m_label6 = nullptr;       // Label6: the three-step hint
     QLabel* m_label7 = nullptr;       // Label7: the help label with the tooltip
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
-    QLabel* m_pressedLabel = nullptr;
-    Form2* m_form2 = nullptr;  // Form2: the About window
+    Form2* m_form2 = nullptr;         // Form2: the About window
 };
 
 }  // namespace zelmora

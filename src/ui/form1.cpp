@@ -292,12 +292,6 @@ void Form1::message(const QString& text, bool informationIcon) {
 
 void Form1::gundong() { m_slide->gundong(); }
 
-void Form1::slideTick() { m_slide->tick(); }
-void Form1::timer1Tick() { m_slide->timer1Tick(); }
-void Form1::setManualClock(bool manual) { m_slide->setManualClock(manual); }
-Form1::SlideState Form1::slideState() const { return m_slide->state(); }
-QString Form1::answerText() const { return m_slide->answerText(); }
-
 QString Form1::copyMessage() const {
     const QString crlf = QStringLiteral("\r\n");
     const QString rule(40, QLatin1Char('-'));
@@ -314,8 +308,6 @@ void Form1::copyAnswer() {
     QGuiApplication::clipboard()->setText(m_label8->caption());
     message(copyMessage(), true);
 }
-
-QString Form1::label8Caption() const { return m_label8->caption(); }
 
 void Form1::setLabel8Caption(const QString& caption) { m_label8->setCaption(caption); }
 

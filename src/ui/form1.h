@@ -1,12 +1,8 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
-
-#include "slide.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,6 +13,7 @@ class ActionLabel;
 class AnswerLabel;
 class Form2;
 class OutlineShape;
+class Slide;
 class qxbutton;
 class WindowDrag;
 
@@ -26,14 +23,17 @@ class WindowDrag;
 // Copy button shown from the first answer on, an Exit label, an About label,
 // and dragging by its surface with a snap back to the screen edges.
 //
-// The controls carry their design names as object names ("Text1", "Label8",
-// "qxbutton1", "copy", ...). Places are designed in twips; one pixel is 15
-// twips of Qt's device-independent pixels.
+// The window builds the design, reads the boxes, calls the solver and shows
+// the result; the slide (Slide, a child object, found by tests with
+// findChild), the dragging (WindowDrag) and the keys (keyfilters.h) are units
+// of their own. The controls carry their design names as object names
+// ("Text1", "Label8", "qxbutton1", "copy", ...). Places are designed in
+// twips; one pixel is 15 twips of Qt's device-independent pixels.
 //
 // Keyboard: Tab runs through Text1, Text2, Text3, Compute and, once shown,
-// Copy; Enter in a box or on Compute computes, Space on a focused button
-// presses it. Ctrl+C copies the selection of a box as usual; with nothing
-// selected, or on a button, it presses Copy once Copy is shown. Every box,
+// Copy; Enter in a box or on Compute computes, once per press however long
+// the key is held, Space on a focused button presses it. Ctrl+C copies the selection of a box as
+// usual; with nothing selected, or on a button, it presses Copy once Copy is shown. Every box,
 // button and the answer label carries a Chinese accessible name, and a new
 // answer is announced to assistive technology once it has come to rest.
 class Form1 : public QWidget {
@@ -52,32 +52,13 @@ public:
     // Label8 out to the left and brings answerText in from the right.
     void gundong();
 
-    // The slide's clock, stepped by tests: one beat of Timer2 and Timer4,
-    // Timer1's tick (it reveals the Copy button once Label8 shows an answer).
-    void slideTick();
-    void timer1Tick();
-
     // The Copy button's click: puts Label8's caption on the clipboard and
     // confirms with copyMessage() in a message box. Does nothing while the
     // button is hidden.
     void copyAnswer();
-    // The confirmation text: the equation as last computed and Label8's
-    // caption, lines joined by CR LF.
-    QString copyMessage() const;
 
     // Shows the About window, created on first use.
     void showAbout();
-    Form2* aboutWindow() const { return m_form2; }
-
-    // With the manual clock on, no timer runs by itself: tests tick the
-    // slide and the Copy reveal themselves, step by step.
-    void setManualClock(bool manual);
-
-    using SlideState = Slide::State;
-    SlideState slideState() const;
-    // Label8's caption with its CR LF line breaks, as Copy takes it.
-    QString label8Caption() const;
-    QString answerText() const;
 
 signals:
     // The Exit label was clicked: the program ends.
@@ -91,6 +72,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The confirmation text: the equation as last computed and Label8's
+    // caption, lines joined by CR LF.
+    QString copyMessage() const;
     QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
                       int height);
     void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);

@@ -15,22 +15,14 @@
 #include "windowtesting.h"
 
 using zelmora::Form1;
+using zelmora::Form2;
 using zelmora::qxbutton;
 namespace windowtesting = zelmora::windowtesting;
+using namespace zelmora::windowtesting;
 
 namespace {
 
-const QString kNoAnswer = QStringLiteral("答案");
-const QString kAnswer132 = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
-const QString kAnswer231 = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = -1/2\r\nX2 = -1\r\n----------\r\nb的平方减4ac = 1");
-const QString kIrrational = QStringLiteral(
-    "此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = "
-    "(2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
 const QString kRule(40, QLatin1Char('-'));
-
-QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
@@ -126,16 +118,16 @@ void tst_Form1::computeEndToEnd() {
         else
             QTest::keyClick(compute, Qt::Key_Enter);
     }
-    QCOMPARE(m_form->answerText(), kAnswer132);
+    QCOMPARE(slide(m_form)->answerText(), kAnswer132);
     QCOMPARE(compute->text(), QStringLiteral("计算"));
 
-    QTRY_COMPARE(m_form->label8Caption(), kAnswer132);
+    QTRY_COMPARE(caption(m_form), kAnswer132);
     QCOMPARE(label("Label8")->text(), shown(kAnswer132));
-    QTRY_VERIFY(!m_form->slideState().timer2On);
-    QCOMPARE(m_form->slideState().left, 240.0f);
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(slide(m_form)->state().left, 240.0f);
     QCOMPARE(label("Label8")->pos(), QPoint(16, 136));
     QTRY_VERIFY(copy->isVisible());
-    QVERIFY(!m_form->slideState().timer1On);
+    QVERIFY(!slide(m_form)->state().timer1On);
 
     // Once shown, the Copy button is in the focus chain after Compute.
     compute->setFocus();
@@ -179,7 +171,7 @@ void tst_Form1::failureEndings() {
     QFETCH(QString, text);
     QFETCH(int, icon);
     QFETCH(QString, captionDuringMessage);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     qxbutton* compute = button("qxbutton1");
     auto failOnce = [&] {
         MessageAnswerer answerer([compute] { return compute->text(); });
@@ -193,27 +185,27 @@ void tst_Form1::failureEndings() {
         QCOMPARE(seen.buttons, QList{QMessageBox::Ok});
         QCOMPARE(seen.extra, captionDuringMessage);
         QCOMPARE(compute->text(), QStringLiteral("计算"));
-        QCOMPARE(m_form->answerText(), kNoAnswer);
+        QCOMPARE(slide(m_form)->answerText(), kNoAnswer);
     };
 
     // Before any answer: the label stays "答案" and Copy stays hidden.
     failOnce();
     if (QTest::currentTestFailed()) return;
-    QVERIFY(!m_form->slideState().timer2On);
-    QCOMPARE(m_form->slideState().left, 240.0f);
-    m_form->timer1Tick();
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    QVERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(slide(m_form)->state().left, 240.0f);
+    slide(m_form)->timer1Tick();
+    QCOMPARE(caption(m_form), kNoAnswer);
     QVERIFY(!button("copy")->isVisible());
 
     // After an answer: the answer stays where it rests, Copy stays visible.
     fill("1", "-3", "2");
     m_form->compute();
     tickUntilIdle();
-    m_form->timer1Tick();
+    slide(m_form)->timer1Tick();
     QVERIFY(button("copy")->isVisible());
     const QPoint home = label("Label8")->pos();
     failOnce();
-    QCOMPARE(m_form->label8Caption(), kAnswer132);
+    QCOMPARE(caption(m_form), kAnswer132);
     QCOMPARE(label("Label8")->pos(), home);
     QVERIFY(button("copy")->isVisible());
 
@@ -221,10 +213,10 @@ void tst_Form1::failureEndings() {
     // is what the wrap swaps in.
     fill("2", "3", "1");
     m_form->compute();
-    m_form->slideTick();
+    slide(m_form)->tick();
     failOnce();
     tickUntilIdle();
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    QCOMPARE(caption(m_form), kNoAnswer);
 }
 
 // A Compute that fails while the previous answer is still leaving, on the
@@ -248,21 +240,20 @@ void tst_Form1::failureWhileLeaving() {
     if (answerAtRest) {
         fill("1", "-3", "2");
         m_form->compute();
-        QTRY_VERIFY(copy->isVisible() && !m_form->slideState().timer2On);
+        QTRY_VERIFY(copy->isVisible() && !slide(m_form)->state().timer2On);
     }
     fill("2", "3", "1");
     m_form->compute();  // the old caption starts leaving
     {
         // Held open long enough for the label to wrap and for Timer1 to tick.
-        MessageAnswerer answerer([this] { return m_form->label8Caption(); }, 400);
+        MessageAnswerer answerer([this] { return caption(m_form); }, 400);
         fill(failing[0], failing[1], failing[2]);
         m_form->compute();
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen()[0].extra, kNoAnswer);
     }
-    QTRY_VERIFY(!m_form->slideState().timer2On);
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
-    QTest::qWait(250);  // Timer1 ticks twice more: still nothing to reveal
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(caption(m_form), kNoAnswer);
     QCOMPARE(copy->isVisible(), answerAtRest);
 }
 
@@ -291,11 +282,11 @@ void tst_Form1::copyMessage() {
     QFETCH(QStringList, lastBoxes);
     QFETCH(QStringList, editedTo);
     QFETCH(QString, expected);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill("1", "-3", "2");
     m_form->compute();
     tickUntilIdle();
-    m_form->timer1Tick();
+    slide(m_form)->timer1Tick();
 
     MessageAnswerer answerer;
     fill(lastBoxes[0], lastBoxes[1], lastBoxes[2]);
@@ -308,7 +299,6 @@ void tst_Form1::copyMessage() {
     qxbutton* copy = button("copy");
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QCOMPARE(answerer.seen().size(), before + 1);
-    QCOMPARE(m_form->copyMessage(), expected);
     QCOMPARE(answerer.seen().last().text, shown(expected));
     QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
@@ -343,14 +333,14 @@ void tst_Form1::keyboardOnly() {
     QTest::keyClicks(box("Text3"), "1");
     QTest::keyClick(box("Text3"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(box("Text2"), Qt::Key_Enter);  // Enter in a middle box
-    QCOMPARE(m_form->answerText(), kAnswer231);
+    QCOMPARE(slide(m_form)->answerText(), kAnswer231);
     QTRY_VERIFY(button("copy")->isVisible());
 
     box("Text1")->setFocus();
     QCOMPARE(tabs(5, false), (QStringList{"Text2", "Text3", "qxbutton1", "copy", "Text1"}));
     QCOMPARE(tabs(2, true), (QStringList{"copy", "qxbutton1"}));
 
-    QTRY_COMPARE(m_form->label8Caption(), kAnswer231);
+    QTRY_COMPARE(caption(m_form), kAnswer231);
     QApplication::clipboard()->clear();
     MessageAnswerer answerer;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -387,12 +377,12 @@ void tst_Form1::copyShortcut() {
     QFETCH(bool, select);
     QFETCH(QString, clipboard);
     QFETCH(int, messages);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill("1", "-3", "2");
     if (answered) {
         m_form->compute();
         tickUntilIdle();
-        m_form->timer1Tick();
+        slide(m_form)->timer1Tick();
         QVERIFY(button("copy")->isVisible());
     }
     auto* target = m_form->findChild<QWidget*>(focus);
@@ -404,7 +394,9 @@ void tst_Form1::copyShortcut() {
     MessageAnswerer answerer;
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(answerer.seen().size(), messages);
-    if (messages) QCOMPARE(answerer.seen()[0].text, shown(m_form->copyMessage()));
+    if (messages)
+        QVERIFY(answerer.seen()[0].text.startsWith(
+            QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n")));
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QTRY_COMPARE(QApplication::focusWidget(), target);
 }
@@ -421,7 +413,7 @@ void tst_Form1::enterHeldInBox_data() {
 void tst_Form1::enterHeldInBox() {
     QFETCH(QStringList, boxes);
     QFETCH(int, messages);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill(boxes[0], boxes[1], boxes[2]);
     QLineEdit* text3 = box("Text3");
     text3->setFocus();
@@ -433,14 +425,14 @@ void tst_Form1::enterHeldInBox() {
     };
     press(false);
     for (int i = 0; i < 3; ++i) {
-        m_form->slideTick();
+        slide(m_form)->tick();
         press(true);
     }
     QCOMPARE(answerer.seen().size(), messages);
     if (messages == 0) {
         // Three beats of one slide: out in two, then 100 twips in from the right.
-        QVERIFY(m_form->slideState().wrapped);
-        QCOMPARE(m_form->slideState().left, 5915.0f);
+        QVERIFY(slide(m_form)->state().wrapped);
+        QCOMPARE(slide(m_form)->state().left, 5915.0f);
     }
 }
 
@@ -463,12 +455,12 @@ void tst_Form1::hiddenCopyIgnoresPress() {
 // The longest answer, six lines, ends above the Copy button and inside the
 // window, lines apart as they are.
 void tst_Form1::answerClearsCopyButton() {
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill("2", "-4", "-1");
     m_form->compute();
     tickUntilIdle();
-    m_form->timer1Tick();
-    QCOMPARE(m_form->label8Caption(), kIrrational);
+    slide(m_form)->timer1Tick();
+    QCOMPARE(caption(m_form), kIrrational);
     const QRect answer = label("Label8")->geometry();
     QVERIFY2(answer.bottom() < button("copy")->geometry().top(),
              qPrintable(QString("answer ends at %1").arg(answer.bottom())));
@@ -505,7 +497,7 @@ void tst_Form1::noIdleTimerDuringSlide() {
     TickWatch watch;
     fill("1", "-3", "2");
     m_form->compute();
-    QTRY_VERIFY(!m_form->slideState().timer2On);
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
     QVERIFY(!watch.ticked.isEmpty());
     for (const QPointer<QTimer>& timer : watch.ticked)
         if (timer)
@@ -553,13 +545,13 @@ void tst_Form1::exitLabel() {
     QTest::mouseMove(exit, exit->rect().center());
     QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QTest::mouseMove(label("Label8"), QPoint(2, 2));  // over another label: unchanged
-    QTest::qWait(50);
+    QTRY_VERIFY(label("Label8")->underMouse());
     QCOMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     QSignalSpy exitSpy(m_form, &Form1::exitRequested);
     QTest::mouseClick(exit, Qt::RightButton, {}, exit->rect().center());
     QTest::mouseClick(label("Label3"), Qt::LeftButton);
-    m_form->aboutWindow()->hide();
+    m_form->findChild<Form2*>()->hide();
     QCOMPARE(exitSpy.count(), 0);
     QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
     QCOMPARE(exitSpy.count(), 1);

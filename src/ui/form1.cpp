@@ -260,8 +260,12 @@ void Form1::compute() {
     m_entryC = m_text3->text();
     const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
 
+    // The caption only shows while a message is up: the solver itself never
+    // lets the event loop run.
+    if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
     if (result.outcome == Outcome::Answer) {
         m_slide->setAnswerText(qs(result.text));
+        m_compute->setText(qs(texts::kIdle));
         gundong();
         return;
     }
@@ -269,9 +273,6 @@ void Form1::compute() {
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
     m_slide->setAnswerText(qs(texts::kNoAnswer));
-    // The caption only shows while a message is up: the solver itself never
-    // lets the event loop run.
-    if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
     message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(texts::kIdle));
 }

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMouseEvent>
 
 namespace zelmora {
 namespace {
@@ -49,5 +50,20 @@ ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(capti
 }
 
 void ActionLabel::activate() { emit activated(); }
+
+void ActionLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_pressed = true;
+    event->accept();
+}
+
+// A click is a left press and its release over the label; a release beside
+// it, as with a push button, takes the click back.
+void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    const bool click = event->button() == Qt::LeftButton && m_pressed &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click) activate();
+}
 
 }  // namespace zelmora

@@ -13,12 +13,19 @@ class ActionLabel : public QLabel {
 public:
     explicit ActionLabel(const QString& caption, QWidget* parent = nullptr);
 
-    // Runs the label's command: emits activated(). The window calls it for a
-    // left click released over the label; the press action calls it too.
+    // Runs the label's command: emits activated(). A left click released
+    // over the label calls it, and so does the press action.
     void activate();
 
 signals:
     void activated();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;  // the left button went down on the label
 };
 
 }  // namespace zelmora

@@ -1,7 +1,6 @@
 #include "answerlabel.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -9,6 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "answerlabelaccessible.h"
 #include "windowaccessible.h"
 
 namespace zelmora {
@@ -23,86 +23,11 @@ QString shownText(QString caption) {
     return caption;
 }
 
-// What a screen reader sees of the answer label: a read-only static text
-// named by the label's accessible name, with the caption as its value and
-// as text it can read by character, word or line.
-class AnswerLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit AnswerLabelAccessible(AnswerLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text kind) const override {
-        switch (kind) {
-            case QAccessible::Name: {
-                const QString name = label()->accessibleName();
-                return name.isEmpty() ? label()->text() : name;
-            }
-            case QAccessible::Value:
-                return label()->text();
-            default:
-                return QAccessibleWidget::text(kind);
-        }
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        return s;
-    }
-
-    // Read-only text without a caret or selections.
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-
-    QString text(int startOffset, int endOffset) const override {
-        const QString all = label()->text();
-        startOffset = std::clamp(startOffset, 0, int(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, int(all.size()));
-        return all.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(label()->text().size()); }
-    QRect characterRect(int offset) const override {
-        const QRect local = label()->characterRect(offset);
-        return local.isEmpty() ? QRect() : local.translated(label()->mapToGlobal(QPoint(0, 0)));
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return label()->offsetAt(label()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
-private:
-    AnswerLabel* label() const { return static_cast<AnswerLabel*>(widget()); }
-};
-
-QAccessibleInterface* answerLabelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(AnswerLabel::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new AnswerLabelAccessible(static_cast<AnswerLabel*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) {
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(answerLabelAccessible);
+        QAccessible::installFactory(AnswerLabelAccessible::factory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);

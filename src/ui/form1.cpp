@@ -9,33 +9,25 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
-#include <optional>
+#include <QTextLayout>
+#include <QToolTip>
 #include <string_view>
-#include <utility>
 
 #include "actionlabel.h"
 #include "answerlabel.h"
 #include "artwork.h"
 #include "designfonts.h"
 #include "form2.h"
+#include "keyfilters.h"
 #include "mainwindowreading.h"
 #include "outlineshape.h"
 #include "qxbutton.h"
 #include "roundshape.h"
-#include "snap.h"
+#include "slide.h"
 #include "solver/solve.h"
 #include "twips.h"
 #include "windowaccessible.h"
-
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#elif defined(ZELMORA_HAVE_XCB)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#endif
+#include "windowdrag.h"
 
 namespace zelmora {
 namespace {
@@ -43,20 +35,9 @@ namespace {
 // The design's sizes and places, in twips.
 constexpr int kFormWidth = 6015;
 constexpr int kFormHeight = 4215;
-constexpr float kLabel8Home = 240;
-constexpr int kLabel8Top = 2040;
-constexpr int kLeavingStep = 500;
-constexpr int kReturningStep = 100;
-constexpr int kIdleStep = 100;
 
-// Timer2 and Timer4 are 1 ms timers in the design, which tick as often as the
-// system timer allows, about 64 times a second; ticking at that pace keeps
-// the slide at its intended length of about a second.
-constexpr int kSlideTickMs = 15;
-constexpr int kTimer1Ms = 100;
-constexpr int kTimer3Ms = 10;
-constexpr int kSystemMovePollMs = 20;
-constexpr int kSettleMs = 100;
+// What a tooltip adds around its text, with room to spare.
+constexpr int kTooltipFrame = 16;
 
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
@@ -76,32 +57,18 @@ QString displayText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QRect designRect(int left, int top, int width, int height) {
-    return {twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
-            twips::toPixels(height)};
-}
-
-// Whether the left button is still held anywhere on the screen, where the
-// platform can tell; the system's own window move swallows the release.
-std::optional<bool> leftButtonHeld() {
-#if defined(Q_OS_WIN)
-    return (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) !=
-           0;
-#elif defined(ZELMORA_HAVE_XCB)
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen) return std::nullopt;
-    xcb_query_pointer_reply_t* reply =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-    if (!reply) return std::nullopt;
-    const bool held = (reply->mask & XCB_BUTTON_MASK_1) != 0;
-    std::free(reply);
-    return held;
-#else
-    return std::nullopt;
-#endif
+// The text broken into lines no wider than width pixels in font, where the
+// text allows a break.
+QString wrapped(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -114,29 +81,26 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setFixedSize(twips::toPixels(kFormWidth), twips::toPixels(kFormHeight));
     setFont(fonts::windowDefault());
     setMouseTracking(true);
+    m_drag = new WindowDrag(this);
     buildDesign();
     describeMainWindow(this);
 
-    m_timer1Clock.setInterval(kTimer1Ms);
-    connect(&m_timer1Clock, &QTimer::timeout, this, &Form1::timer1Tick);
-    m_timer3Clock.setInterval(kTimer3Ms);
-    m_slideClock.setInterval(kSlideTickMs);
-    m_slideClock.setTimerType(Qt::PreciseTimer);
-    connect(&m_slideClock, &QTimer::timeout, this, &Form1::slideTick);
-    m_systemMovePoll.setInterval(kSystemMovePollMs);
-    connect(&m_systemMovePoll, &QTimer::timeout, this, &Form1::pollSystemMove);
-    m_settle.setInterval(kSettleMs);
-    m_settle.setSingleShot(true);
-    connect(&m_settle, &QTimer::timeout, this, [this] {
-        m_move = Move::None;
-        snapToEdges();
-    });
+    // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
+    auto* copyShortcut = new CopyShortcut(m_copy, this);
+    installEventFilter(copyShortcut);
+    auto* singleEnter = new SingleEnter(this);
+    for (QLineEdit* box : {m_text1, m_text2, m_text3}) {
+        box->installEventFilter(copyShortcut);
+        box->installEventFilter(singleEnter);
+    }
 
-    // The Load handler: icon, slide step, shape.
+    // The slide starts with its idle step, 100 twips.
+    m_slide = new Slide(m_label8, this);
+    connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
+
+    // The Load handler: icon, shape.
     setWindowIcon(artwork::programIcon());  // SetWindowIcon
-    m_scrollStep = kIdleStep;
     setRoundRegion(5, 5);
-    syncClocks();
 
     // Centred on the screen it opens on.
     if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
@@ -155,7 +119,7 @@ QLabel* Form1::makeLabel(const char* name, const QString& caption, int left, int
 void Form1::placeLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(designRect(left, top, width, height));
+    label->setGeometry(twips::designRect(left, top, width, height));
     // A label takes every pointer event over its rectangle, so nothing
     // reaches the window beneath it.
     label->setAttribute(Qt::WA_NoMousePropagation);
@@ -168,22 +132,23 @@ void Form1::buildDesign() {
     m_label1 = makeLabel("Label1", QString(), 5400, 0, 495, 375);
     m_label1->setMouseTracking(true);
     m_label1->installEventFilter(this);
+    m_drag->addHandle(m_label1);  // after the colour filter, so a drag sees its moves first
 
     m_label6 = makeLabel("Label6", QStringLiteral("①化为一般形式②输入abc的值③计算抄答案！"), 240,
                          960, 4920, 240);
     m_label6->setFont(fonts::rounded(12));
     m_label6->adjustSize();
-    m_label6->installEventFilter(this);
+    m_drag->addHandle(m_label6);
 
     m_label8 = new AnswerLabel(this);
-    placeLabel(m_label8, "Label8", 240, kLabel8Top, 420, 210);
+    placeLabel(m_label8, "Label8", 240, 2040, 420, 210);
     m_label8->setFont(fonts::song(10.5));
     m_label8->setAccessibleName(QStringLiteral("答案"));
     m_label8->setAccessibleDescription(QStringLiteral("计算后在这里显示方程的两个根和判别式"));
     QPalette answerPalette = m_label8->palette();
     answerPalette.setColor(QPalette::WindowText, kAnswerColor);
     m_label8->setPalette(answerPalette);
-    m_label8->installEventFilter(this);
+    m_drag->addHandle(m_label8);
     setLabel8Caption(qs(texts::kNoAnswer));
 
     QLabel* label9 = makeLabel("Label9", QStringLiteral("X"), 1560, 1320, 150, 285);
@@ -201,12 +166,11 @@ void Form1::buildDesign() {
     m_label3 = new ActionLabel(QStringLiteral("关于"), this);
     placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
     m_label3->setAccessibleDescription(QStringLiteral("打开“关于计算器”窗口"));
-    m_label3->installEventFilter(this);
     connect(m_label3, &ActionLabel::activated, this, &Form1::showAbout);
 
     auto* shape2 = new OutlineShape(this);  // Shape2: the box around the Exit label
     shape2->setObjectName(QStringLiteral("Shape2"));
-    shape2->setGeometry(designRect(5400, 0, 495, 375));
+    shape2->setGeometry(twips::designRect(5400, 0, 495, 375));
 
     m_label4 = new ActionLabel(QStringLiteral("退出"), this);
     placeLabel(m_label4, "Label4", 5470, 120, 360, 180);
@@ -220,28 +184,30 @@ void Form1::buildDesign() {
     label5->adjustSize();
 
     m_label2 = makeLabel("Label2", QStringLiteral("（负数需要带符号）"), 240, 1680, 1620, 180);
-    m_label2->installEventFilter(this);
+    m_drag->addHandle(m_label2);
 
     QLabel* label11 = makeLabel("Label11", QStringLiteral("+"), 1800, 1320, 165, 315);
     label11->setFont(fonts::song(15.75));
     label11->adjustSize();
 
     m_label7 = makeLabel("Label7", QStringLiteral("鼠标移动到此处查看帮助"), 600, 3960, 1980, 180);
+    // One line of it would be about twice as wide as the window: it is
+    // broken at about the window's width.
     m_label7->setToolTip(
-        QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
-                       "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
-    m_label7->installEventFilter(this);
+        wrapped(QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+                               "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"),
+                QToolTip::font(), width() - kTooltipFrame));
+    m_drag->addHandle(m_label7);
 
     auto makeBox = [this](const char* name, int left, int width, const QString& accessibleName,
                           const QString& term) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QLatin1String(name));
-        box->setGeometry(designRect(left, 1320, width, 270));
+        box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
         box->setAccessibleName(accessibleName);
         box->setAccessibleDescription(
             QStringLiteral("方程 ax²+bx+c=0 中的%1：整数或分数，如 -3、1/2；按回车计算").arg(term));
-        box->installEventFilter(this);
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
         return box;
     };
@@ -251,14 +217,14 @@ void Form1::buildDesign() {
 
     m_compute = new qxbutton(qs(texts::kIdle), this);
     m_compute->setObjectName(QStringLiteral("qxbutton1"));
-    m_compute->setGeometry(designRect(4800, 1280, 855, 375));
+    m_compute->setGeometry(twips::designRect(4800, 1280, 855, 375));
     m_compute->setBackColor(kButtonBackColor);
     m_compute->setAccessibleDescription(QStringLiteral("解方程，答案显示在下方"));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
 
     m_copy = new qxbutton(QStringLiteral("复制结果"), this);
     m_copy->setObjectName(QStringLiteral("copy"));
-    m_copy->setGeometry(designRect(120, 3480, 1095, 375));
+    m_copy->setGeometry(twips::designRect(120, 3480, 1095, 375));
     m_copy->setBackColor(kButtonBackColor);
     m_copy->setAccessibleDescription(QStringLiteral("把答案复制到剪贴板"));
     m_copy->hide();
@@ -301,21 +267,17 @@ void Form1::compute() {
     // The caption only shows while a message is up: the solver itself never
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
-    switch (result.outcome) {
-        case Outcome::Answer:
-            m_answerText = qs(result.text);
-            m_compute->setText(qs(texts::kIdle));
-            gundong();
-            return;
-        case Outcome::EmptyBox:
-        case Outcome::NoRealRoots:
-            message(qs(result.text), false);
-            break;
-        case Outcome::Error:
-            message(qs(result.text), true);
-            break;
+    if (result.outcome == Outcome::Answer) {
+        m_slide->setAnswerText(qs(result.text));
+        m_compute->setText(qs(texts::kIdle));
+        gundong();
+        return;
     }
-    m_answerText = qs(texts::kNoAnswer);
+    // "答案" is stored before the message shows: the slide's timers run on
+    // while it is open, and a slide still leaving must swap in "答案" at its
+    // wrap, not the answer before.
+    m_slide->setAnswerText(qs(texts::kNoAnswer));
+    message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(texts::kIdle));
 }
 
@@ -333,54 +295,7 @@ void Form1::message(const QString& text, bool informationIcon) {
     activateWindow();
 }
 
-void Form1::gundong() {
-    m_scrollStep = kLeavingStep;
-    setLabel8Left(kLabel8Home);
-    m_timer4On = true;
-    m_timer2On = true;
-    m_timer3On = true;
-    syncClocks();
-}
-
-void Form1::timer2Tick() {
-    setLabel8Left(m_label8Left - static_cast<float>(m_scrollStep));
-    if (m_label8Left < -twips::fromPixels(m_label8->width())) {
-        m_wrapped = true;
-        setLabel8Left(twips::fromPixels(width()));
-        m_scrollStep = kReturningStep;
-        m_returning = true;
-    }
-    if (m_returning && m_label8Left <= kLabel8Home) {
-        setLabel8Left(kLabel8Home);
-        m_timer3On = false;
-        m_returning = false;
-        m_wrapped = false;
-        m_timer2On = false;
-        syncClocks();
-        // The new caption can be read now that it rests at home.
-        if (std::exchange(m_announcePending, false)) m_label8->announce();
-    }
-}
-
-void Form1::slideTick() {
-    if (m_timer4On) timer4Tick();
-    if (m_timer2On) timer2Tick();
-}
-
-void Form1::timer4Tick() {
-    if (!m_wrapped) return;
-    setLabel8Caption(m_answerText);
-    m_announcePending = true;
-    m_timer4On = false;
-    syncClocks();
-}
-
-void Form1::timer1Tick() {
-    if (m_label8->caption() == qs(texts::kNoAnswer)) return;
-    m_copy->setVisible(true);
-    m_timer1On = false;
-    syncClocks();
-}
+void Form1::gundong() { m_slide->gundong(); }
 
 QString Form1::copyMessage() const {
     const QString crlf = QStringLiteral("\r\n");
@@ -392,46 +307,19 @@ QString Form1::copyMessage() const {
 }
 
 void Form1::copyAnswer() {
+    // Assistive technology can press the button while it is still hidden;
+    // before the first answer there is nothing to copy.
+    if (m_copy->isHidden()) return;
     QGuiApplication::clipboard()->setText(m_label8->caption());
     message(copyMessage(), true);
 }
 
-QString Form1::label8Caption() const { return m_label8->caption(); }
-
 void Form1::setLabel8Caption(const QString& caption) { m_label8->setCaption(caption); }
-
-void Form1::setLabel8Left(float left) {
-    m_label8Left = left;
-    m_label8->move(twips::toPixels(left), twips::toPixels(kLabel8Top));
-}
 
 void Form1::setExitLabelColor(const QColor& color) {
     QPalette palette = m_label4->palette();
     palette.setColor(QPalette::WindowText, color);
     m_label4->setPalette(palette);
-}
-
-void Form1::syncClocks() {
-    auto run = [this](QTimer& clock, bool on) {
-        if (on && !m_manualClock) {
-            if (!clock.isActive()) clock.start();
-        } else {
-            clock.stop();
-        }
-    };
-    run(m_timer1Clock, m_timer1On);
-    run(m_timer3Clock, m_timer3On);
-    run(m_slideClock, m_timer2On || m_timer4On);
-}
-
-void Form1::setManualClock(bool manual) {
-    m_manualClock = manual;
-    syncClocks();
-}
-
-Form1::SlideState Form1::slideState() const {
-    return {m_label8Left, m_scrollStep, m_wrapped,  m_returning,
-            m_timer1On,   m_timer2On,   m_timer3On, m_timer4On};
 }
 
 void Form1::showAbout() {
@@ -441,153 +329,26 @@ void Form1::showAbout() {
     m_form2->activateWindow();
 }
 
-void Form1::dragAndSnap(Qt::MouseButton button, QPointF globalPress) {
-    m_settle.stop();
-    if (button == Qt::LeftButton) {
-        // The system's own move where the platform has one; the snap follows
-        // when the button is let go.
-        if (QWindow* window = windowHandle(); window && window->startSystemMove()) {
-            m_move = Move::System;
-            if (!m_windowFilterInstalled) {
-                window->installEventFilter(this);
-                m_windowFilterInstalled = true;
-            }
-            m_systemMovePoll.start();
-            return;
-        }
-        // Without it (an X server without a window manager) the window
-        // follows the pointer until the release.
-        m_move = Move::FollowPointer;
-        m_dragOffset = globalPress - QPointF(pos());
-        return;
-    }
-    snapToEdges();
-}
-
-void Form1::snapToEdges() {
-    const QRect window = geometry();
-    const QScreen* current = QGuiApplication::screenAt(window.center());
-    if (!current) current = screen();
-    if (!current) return;
-    move(snapToScreen(window, current->geometry()));
-}
-
-// The window manager may report the window's new place only after the
-// button is up, so the snap waits until the place has stopped changing.
-void Form1::endSystemMove() {
-    m_systemMovePoll.stop();
-    m_move = Move::Settling;
-    m_settle.start();
-}
-
-void Form1::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    if (m_move == Move::Settling) m_settle.start();
-}
-
-void Form1::pollSystemMove() {
-    if (m_move != Move::System) {
-        m_systemMovePoll.stop();
-        return;
-    }
-    const std::optional<bool> held = leftButtonHeld();
-    if (!held) {
-        m_systemMovePoll.stop();  // the next pointer event will tell
-    } else if (!*held) {
-        endSystemMove();
-    }
-}
-
-// Moves the window along with the pointer while it follows it; true when
-// the event was part of such a move.
-bool Form1::followPointer(QEvent* event) {
-    if (m_move != Move::FollowPointer) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool release =
-        event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton;
-    if (event->type() != QEvent::MouseMove && !release) return false;
-    move((mouse->globalPosition() - m_dragOffset).toPoint());
-    if (release) {
-        m_move = Move::None;
-        snapToEdges();
-    }
-    return true;
-}
-
+// DragAndSnap from the window's bare surface.
 void Form1::mousePressEvent(QMouseEvent* event) {
-    dragAndSnap(event->button(), event->globalPosition());
+    m_drag->press(event->button(), event->globalPosition());
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (followPointer(event)) return;
+    if (m_drag->follow(event)) return;
     setExitLabelColor(Qt::black);
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent* event) { followPointer(event); }
+void Form1::mouseReleaseEvent(QMouseEvent* event) { m_drag->follow(event); }
 
-// Ctrl+C with nothing to copy in a box, or with the focus on a button,
-// presses Copy once Copy is shown; true when the key was used for that.
-bool Form1::copyShortcut(QKeyEvent* event) {
-    if (!event->matches(QKeySequence::Copy) || !m_copy->isVisible()) return false;
-    if (!event->isAutoRepeat()) m_copy->click();
-    return true;
-}
-
-void Form1::keyPressEvent(QKeyEvent* event) {
-    if (!copyShortcut(event)) QWidget::keyPressEvent(event);
-}
-
+// The Exit label turns red under the pointer, and black again over the rest
+// of its box (Label1) or the window's bare surface.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress) {
-        auto* box = qobject_cast<QLineEdit*>(watched);
-        if (box && !box->hasSelectedText()) return copyShortcut(static_cast<QKeyEvent*>(event));
-        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_label4) setExitLabelColor(Qt::red);
+        if (watched == m_label1) setExitLabelColor(Qt::black);
     }
-    if (watched == windowHandle()) {
-        // While the system moves the window it owns the pointer; the first
-        // pointer event after it lets go means the move is over.
-        if (m_move == Move::System &&
-            (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-             type == QEvent::Enter ||
-             (type == QEvent::MouseMove &&
-              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton)))
-            endSystemMove();
-        return false;
-    }
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return QWidget::eventFilter(watched, event);
-
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* label = qobject_cast<QLabel*>(watched);
-    if (!label) return QWidget::eventFilter(watched, event);
-    if (followPointer(event)) return true;
-
-    switch (type) {
-        case QEvent::MouseButtonPress:
-            if (label == m_label1 || label == m_label2 || label == m_label6 || label == m_label7 ||
-                label == m_label8) {
-                dragAndSnap(mouse->button(), mouse->globalPosition());
-            } else if (mouse->button() == Qt::LeftButton) {
-                m_pressedLabel = label;
-            }
-            return true;
-        case QEvent::MouseMove:
-            if (label == m_label4) setExitLabelColor(Qt::red);
-            if (label == m_label1) setExitLabelColor(Qt::black);
-            return true;
-        case QEvent::MouseButtonRelease: {
-            QLabel* pressed = std::exchange(m_pressedLabel, nullptr);
-            if (mouse->button() != Qt::LeftButton || pressed != label ||
-                !label->rect().contains(mouse->position().toPoint()))
-                return true;
-            if (auto* action = qobject_cast<ActionLabel*>(label)) action->activate();
-            return true;
-        }
-        default:
-            return QWidget::eventFilter(watched, event);
-    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace zelmora

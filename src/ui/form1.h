@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QImage>
-#include <QPoint>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -15,7 +13,9 @@ class ActionLabel;
 class AnswerLabel;
 class Form2;
 class OutlineShape;
+class Slide;
 class qxbutton;
+class WindowDrag;
 
 // Form1: the calculator's main window. A borderless 401 x 281 window cut to
 // a rounded shape, with the equation row (Text1, Text2, Text3 and the
@@ -23,14 +23,17 @@ class qxbutton;
 // Copy button shown from the first answer on, an Exit label, an About label,
 // and dragging by its surface with a snap back to the screen edges.
 //
-// The controls carry their design names as object names ("Text1", "Label8",
-// "qxbutton1", "copy", ...). Places are designed in twips; one pixel is 15
-// twips of Qt's device-independent pixels.
+// The window builds the design, reads the boxes, calls the solver and shows
+// the result; the slide (Slide, a child object, found by tests with
+// findChild), the dragging (WindowDrag) and the keys (keyfilters.h) are units
+// of their own. The controls carry their design names as object names
+// ("Text1", "Label8", "qxbutton1", "copy", ...). Places are designed in
+// twips; one pixel is 15 twips of Qt's device-independent pixels.
 //
 // Keyboard: Tab runs through Text1, Text2, Text3, Compute and, once shown,
-// Copy; Enter in a box or on Compute computes, Space on a focused button
-// presses it. Ctrl+C copies the selection of a box as usual; with nothing
-// selected, or on a button, it presses Copy once Copy is shown. Every box,
+// Copy; Enter in a box or on Compute computes, once per press however long
+// the key is held, Space on a focused button presses it. Ctrl+C copies the selection of a box as
+// usual; with nothing selected, or on a button, it presses Copy once Copy is shown. Every box,
 // button and the answer label carries a Chinese accessible name, and a new
 // answer is announced to assistive technology once it has come to rest.
 class Form1 : public QWidget {
@@ -49,49 +52,13 @@ public:
     // Label8 out to the left and brings answerText in from the right.
     void gundong();
 
-    // The tick handlers, called by the timers; tests may call them directly
-    // after setManualClock(true).
-    void timer1Tick();  // reveals the Copy button once Label8 shows an answer
-    void timer2Tick();  // moves Label8 one step of the slide
-    void timer4Tick();  // puts answerText into Label8 once it has wrapped
-    // One beat of the clock that Timer2 and Timer4 share: Timer4's tick
-    // first, then Timer2's, each only while that timer is on.
-    void slideTick();
-
     // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms with copyMessage() in a message box.
+    // confirms with copyMessage() in a message box. Does nothing while the
+    // button is hidden.
     void copyAnswer();
-    // The confirmation text: the equation as last computed and Label8's
-    // caption, lines joined by CR LF.
-    QString copyMessage() const;
-
-    // DragAndSnap: moves the window with the left button, then snaps it back
-    // to the edges of its screen; other buttons only snap.
-    void dragAndSnap(Qt::MouseButton button, QPointF globalPress);
-    void snapToEdges();
 
     // Shows the About window, created on first use.
     void showAbout();
-    Form2* aboutWindow() const { return m_form2; }
-
-    // With the manual clock on, no timer runs by itself: tests tick the
-    // slide and the Copy reveal themselves, step by step.
-    void setManualClock(bool manual);
-
-    struct SlideState {
-        float left;  // Label8's Left in twips
-        int scrollStep;
-        bool wrapped;
-        bool returning;
-        bool timer1On;
-        bool timer2On;
-        bool timer3On;
-        bool timer4On;
-    };
-    SlideState slideState() const;
-    // Label8's caption with its CR LF line breaks, as Copy takes it.
-    QString label8Caption() const;
-    QString answerText() const { return m_answerText; }
 
 signals:
     // The Exit label was clicked: the program ends.
@@ -102,55 +69,30 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The confirmation text: the equation as last computed and Label8's
+    // caption, lines joined by CR LF.
+    QString copyMessage() const;
     QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
                       int height);
     void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);
     void buildDesign();
     void setRoundRegion(int cornerWidth, int cornerHeight);
     void setLabel8Caption(const QString& caption);
-    void setLabel8Left(float left);
     void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
-    void syncClocks();
-    bool followPointer(QEvent* event);
-    bool copyShortcut(QKeyEvent* event);
-    void endSystemMove();
-    void pollSystemMove();
 
     // Form-level state
     QString m_entryA, m_entryB, m_entryC;  // entryA/B/C: the boxes as the last Compute read them
-    QString m_answerText;                  // answerText: what the next swap puts into Label8
-    int m_scrollStep = 0;                  // scrollStep: twips per Timer2 tick
-    bool m_wrapped = false;                // wrapped: Label8 has gone out left and jumped right
-    bool m_returning = false;              // returning: Label8 is coming back in
-    float m_label8Left = 240;              // Label8's Left in twips; may lie outside the window
-    // A caption was swapped in during the running slide; it is announced to
-    // assistive technology when the slide ends and the text can be read.
-    bool m_announcePending = false;
+    // The slide of Label8 (gundong) with Timer1, Timer2 and Timer4, and
+    // answerText, what its next swap puts into Label8.
+    Slide* m_slide = nullptr;
 
-    bool m_timer1On = true;   // Timer1: waits for the first answer
-    bool m_timer2On = false;  // Timer2: moves Label8
-    bool m_timer3On = false;  // Timer3: switched with the slide, has no handler
-    bool m_timer4On = false;  // Timer4: swaps answerText in
-    bool m_manualClock = false;
-    QTimer m_timer1Clock;
-    QTimer m_timer3Clock;
-    // Timer2 and Timer4 share one clock so that, when both are due, Timer4
-    // always ticks first: a Compute landing while the previous answer is
-    // still coming in then shows its own answer at once.
-    QTimer m_slideClock;
-
-    enum class Move { None, FollowPointer, System, Settling };
-    Move m_move = Move::None;
-    QPointF m_dragOffset;
-    QTimer m_systemMovePoll;
-    QTimer m_settle;
-    bool m_windowFilterInstalled = false;
+    // DragAndSnap: the window and the labels Label1, Label2, Label6, Label7
+    // and Label8 move it with the left button and snap it to the screen.
+    WindowDrag* m_drag = nullptr;
 
     // An image rather than a pixmap: the ready-made pixels are drawn where
     // they lie, without the copy a pixmap would make of them.
@@ -168,8 +110,7 @@ private:
     QLabel* m_label6 = nullptr;       // Label6: the three-step hint
     QLabel* m_label7 = nullptr;       // Label7: the help label with the tooltip
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
-    QLabel* m_pressedLabel = nullptr;
-    Form2* m_form2 = nullptr;  // Form2: the About window
+    Form2* m_form2 = nullptr;         // Form2: the About window
 };
 
 }  // namespace zelmora

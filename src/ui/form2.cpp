@@ -1,5 +1,6 @@
 #include "form2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -12,15 +13,6 @@
 #include "windowaccessible.h"
 
 namespace zelmora {
-namespace {
-
-QRect designRect(int left, int top, int width, int height) {
-    return {twips::toPixels(left), twips::toPixels(top), twips::toPixels(width),
-            twips::toPixels(height)};
-}
-
-}  // namespace
-
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     accessibility::exposeWindow(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Form2"));
@@ -49,7 +41,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     label1->setFont(fonts::kai(12));
     auto* shape1 = new OutlineShape(this);  // Shape1: the window's edge
     shape1->setObjectName(QStringLiteral("Shape1"));
-    shape1->setGeometry(designRect(0, 0, 4455, 2535));
+    shape1->setGeometry(twips::designRect(0, 0, 4455, 2535));
     label("Label8", QStringLiteral("本计算器功能："), 240, 720);
     label("Label9", QStringLiteral("①支持分数输入计算功能"), 360, 960);
     label("Label10", QStringLiteral("②无理数结果分数、根号显示"), 360, 1200, QColor(0, 0, 255));
@@ -59,18 +51,27 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     m_ok = new qxbutton(QStringLiteral("确定"), this);
     m_ok->setObjectName(QStringLiteral("qxbutton1"));
-    m_ok->setGeometry(designRect(3720, 2040, 615, 375));
+    m_ok->setGeometry(twips::designRect(3720, 2040, 615, 375));
     m_ok->setShowFocusRect(true);
     m_ok->setAccessibleDescription(QStringLiteral("关闭“关于计算器”窗口"));
-    connect(m_ok, &qxbutton::clicked, this, [this] {
-        hide();
-        // Without a window manager nothing else hands the keyboard back.
-        if (QWidget* opener = parentWidget()) opener->activateWindow();
-    });
+    connect(m_ok, &qxbutton::clicked, this, &Form2::dismiss);
 
     // Centred on the screen of the window that opens it.
     const QScreen* s = parent ? parent->screen() : screen();
     if (s) move(s->geometry().center() - rect().center());
+}
+
+void Form2::dismiss() {
+    hide();
+    // Without a window manager nothing else hands the keyboard back.
+    if (QWidget* opener = parentWidget()) opener->activateWindow();
+}
+
+void Form2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        dismiss();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Form2::showEvent(QShowEvent* event) {

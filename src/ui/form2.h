@@ -9,7 +9,8 @@ class qxbutton;
 
 // Form2: the About window. A borderless 297 x 169 window that names the
 // program and what it can do; its OK button hides it, and the main window
-// shows the same window again, where it was. It cannot be moved.
+// shows the same window again, where it was; Esc hides it too, as it closes
+// a message box. It cannot be moved.
 class Form2 : public QWidget {
     Q_OBJECT
 public:
@@ -18,8 +19,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void dismiss();
+
     QPixmap m_background;
     qreal m_backgroundRatio = 0;  // the display scale m_background was made for
     qxbutton* m_ok = nullptr;     // qxbutton1: the OK button

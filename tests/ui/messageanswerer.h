@@ -2,13 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
 // Answers the modal message boxes a test provokes: each box that comes up is
 // recorded, then closed with its OK button, so a test can run code that
-// waits inside QMessageBox::exec().
+// waits inside QMessageBox::exec(). With holdMs, each box stays open that
+// long first, as a user reading it would keep it, while the program's timers
+// go on ticking; the probe reads just before the box is closed.
 class MessageAnswerer {
 public:
     struct Seen {
@@ -19,7 +23,8 @@ public:
         QString extra;  // whatever the test's probe read while the box was up
     };
 
-    explicit MessageAnswerer(std::function<QString()> probe = {}) : m_probe(std::move(probe)) {
+    explicit MessageAnswerer(std::function<QString()> probe = {}, int holdMs = 0)
+        : m_probe(std::move(probe)), m_holdMs(holdMs) {
         m_poll.setInterval(5);
         QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
         m_poll.start();
@@ -31,6 +36,12 @@ private:
     void answer() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
+        if (box != m_holding) {
+            m_holding = box;
+            m_held.start();
+        }
+        if (m_held.elapsed() < m_holdMs) return;
+        m_holding = nullptr;
         Seen seen{
             box->windowTitle(), box->text(), box->icon(), {}, m_probe ? m_probe() : QString()};
         for (QAbstractButton* button : box->buttons())
@@ -40,6 +51,9 @@ private:
     }
 
     std::function<QString()> m_probe;
+    int m_holdMs = 0;
+    QPointer<QMessageBox> m_holding;  // the box being held open
+    QElapsedTimer m_held;
     QTimer m_poll;
     QList<Seen> m_seen;
 };

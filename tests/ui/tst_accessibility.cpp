@@ -21,16 +21,9 @@ using zelmora::Form1;
 using zelmora::Form2;
 using zelmora::qxbutton;
 namespace windowtesting = zelmora::windowtesting;
+using namespace zelmora::windowtesting;
 
 namespace {
-
-const QString kNoAnswer = QStringLiteral("答案");
-const QString kAnswer132 = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
-const QString kAnswer231 = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = -1/2\r\nX2 = -1\r\n----------\r\nb的平方减4ac = 1");
-
-QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // What assistive technology was told about one object: the event, and what
 // it could read from the object at that moment.
@@ -106,7 +99,7 @@ QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
     QWidget* top = m_form;
     if (window == "about") {
         m_form->showAbout();
-        top = m_form->aboutWindow();
+        top = m_form->findChild<Form2*>();
     }
     return name.isEmpty() ? top : top->findChild<QWidget*>(name);
 }
@@ -175,7 +168,7 @@ void tst_Accessibility::names() {
 // The answer label's value and text are its caption as shown, line by line,
 // and the character places point back at the characters.
 void tst_Accessibility::answerText() {
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     QWidget* label = find("main", "Label8");
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
     QCOMPARE(iface->text(QAccessible::Value), kNoAnswer);
@@ -225,7 +218,7 @@ void tst_Accessibility::pressActions() {
     if (object == "copy") {
         m_form->compute();
         QTRY_VERIFY(find("main", "copy")->isVisible());
-        QTRY_VERIFY(!m_form->slideState().timer2On);
+        QTRY_VERIFY(!slide(m_form)->state().timer2On);
         fill("2", "3", "1");  // Copy takes the caption, not the boxes
     }
     QWidget* widget = find(window, object);
@@ -239,17 +232,17 @@ void tst_Accessibility::pressActions() {
     MessageAnswerer answerer;
     actions->doAction(QAccessibleActionInterface::pressAction());
     if (object == "qxbutton1" && window == "main") {
-        QTRY_COMPARE(m_form->answerText(), kAnswer132);
+        QTRY_COMPARE(slide(m_form)->answerText(), kAnswer132);
     } else if (object == "copy") {
         QTRY_COMPARE(answerer.seen().size(), 1);
         QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
     } else if (object == "Label3") {
-        QVERIFY(m_form->aboutWindow());
-        QVERIFY(m_form->aboutWindow()->isVisible());
+        QVERIFY(m_form->findChild<Form2*>());
+        QVERIFY(m_form->findChild<Form2*>()->isVisible());
     } else if (object == "Label4") {
         QCOMPARE(exitSpy.count(), 1);
     } else {
-        QTRY_VERIFY(!m_form->aboutWindow()->isVisible());
+        QTRY_VERIFY(!m_form->findChild<Form2*>()->isVisible());
     }
     QCOMPARE(exitSpy.count(), object == "Label4" ? 1 : 0);
     QTest::qWait(50);
@@ -277,7 +270,7 @@ void tst_Accessibility::announcement() {
         g_listenedTo = nullptr;
     });
 
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     QWidget* label = find("main", "Label8");
     g_listenedTo = label;
     g_heard.clear();
@@ -299,9 +292,9 @@ void tst_Accessibility::announcement() {
     // swapped in out of sight, announced in the beat that brings it home.
     fill("1", "-3", "2");
     m_form->compute();
-    while (m_form->slideState().timer2On) {
-        QVERIFY2(g_heard.isEmpty(), qPrintable(QString::number(m_form->slideState().left)));
-        m_form->slideTick();
+    while (slide(m_form)->state().timer2On) {
+        QVERIFY2(g_heard.isEmpty(), qPrintable(QString::number(slide(m_form)->state().left)));
+        slide(m_form)->tick();
     }
     expectOneAnnouncement(kAnswer132, kNoAnswer);
 
@@ -319,7 +312,7 @@ void tst_Accessibility::announcement() {
     // the newest answer.
     fill("1", "-3", "2");
     m_form->compute();
-    m_form->slideTick();
+    slide(m_form)->tick();
     fill("2", "3", "1");
     m_form->compute();
     tickUntilIdle();

@@ -6,16 +6,14 @@
 
 #include "answerlabel.h"
 #include "designfonts.h"
+#include "windowtesting.h"
 
 using zelmora::AnswerLabel;
 
 namespace {
 
-const QString kIrrational = QStringLiteral(
-    "此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = "
-    "(2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
-const QString kRational = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
+const QString kRational = zelmora::windowtesting::kAnswer132;
+using zelmora::windowtesting::kIrrational;
 
 // The bands of rows that hold ink, top to bottom, as [first, last] pairs.
 QList<QPair<int, int>> inkBands(const QImage& image) {

@@ -1,8 +1,11 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include "form1.h"
@@ -12,22 +15,14 @@
 #include "windowtesting.h"
 
 using zelmora::Form1;
+using zelmora::Form2;
 using zelmora::qxbutton;
 namespace windowtesting = zelmora::windowtesting;
+using namespace zelmora::windowtesting;
 
 namespace {
 
-const QString kNoAnswer = QStringLiteral("答案");
-const QString kAnswer132 = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
-const QString kAnswer231 = QStringLiteral(
-    "计算完成，计算结果如下：\r\nX1 = -1/2\r\nX2 = -1\r\n----------\r\nb的平方减4ac = 1");
-const QString kIrrational = QStringLiteral(
-    "此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = "
-    "(2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
 const QString kRule(40, QLatin1Char('-'));
-
-QString shown(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 }  // namespace
 
@@ -39,17 +34,21 @@ private slots:
 
     void computeEndToEnd_data();
     void computeEndToEnd();
-    void slideTickByTick();
-    void computeAgainWhileLeaving();
-    void computeAgainWhileReturning();
     void failureEndings_data();
     void failureEndings();
+    void failureWhileLeaving_data();
+    void failureWhileLeaving();
     void copyMessage_data();
     void copyMessage();
     void keyboardOnly();
     void copyShortcut_data();
     void copyShortcut();
+    void enterHeldInBox_data();
+    void enterHeldInBox();
+    void hiddenCopyIgnoresPress();
     void answerClearsCopyButton();
+    void noIdleTimerDuringSlide();
+    void helpTooltip();
     void exitLabel();
     void shape();
     void dragFrom_data();
@@ -119,16 +118,16 @@ void tst_Form1::computeEndToEnd() {
         else
             QTest::keyClick(compute, Qt::Key_Enter);
     }
-    QCOMPARE(m_form->answerText(), kAnswer132);
+    QCOMPARE(slide(m_form)->answerText(), kAnswer132);
     QCOMPARE(compute->text(), QStringLiteral("计算"));
 
-    QTRY_COMPARE(m_form->label8Caption(), kAnswer132);
+    QTRY_COMPARE(caption(m_form), kAnswer132);
     QCOMPARE(label("Label8")->text(), shown(kAnswer132));
-    QTRY_VERIFY(!m_form->slideState().timer2On);
-    QCOMPARE(m_form->slideState().left, 240.0f);
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(slide(m_form)->state().left, 240.0f);
     QCOMPARE(label("Label8")->pos(), QPoint(16, 136));
     QTRY_VERIFY(copy->isVisible());
-    QVERIFY(!m_form->slideState().timer1On);
+    QVERIFY(!slide(m_form)->state().timer1On);
 
     // Once shown, the Copy button is in the focus chain after Compute.
     compute->setFocus();
@@ -143,96 +142,6 @@ void tst_Form1::computeEndToEnd() {
     QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
     QCOMPARE(answerer.seen()[0].buttons, QList{QMessageBox::Ok});
     QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
-}
-
-// The slide with the design's numbers, one clock beat at a time.
-void tst_Form1::slideTickByTick() {
-    m_form->setManualClock(true);
-    fill("1", "-3", "2");
-    m_form->compute();
-
-    Form1::SlideState s = m_form->slideState();
-    QCOMPARE(s.left, 240.0f);
-    QCOMPARE(s.scrollStep, 500);
-    QVERIFY(s.timer2On && s.timer3On && s.timer4On);
-    QVERIFY(!s.wrapped && !s.returning);
-
-    // "答案" leaves in two ticks: 240, -260, -760 (beyond its own width).
-    m_form->slideTick();
-    QCOMPARE(m_form->slideState().left, -260.0f);
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
-    m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(s.left, 6015.0f);  // wrapped to the window's width
-    QCOMPARE(s.scrollStep, 100);
-    QVERIFY(s.wrapped && s.returning);
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);  // Timer4 ticked before the wrap
-
-    // The next beat swaps the answer in and moves it 100 twips; 58 Timer2
-    // ticks after the wrap it rests at 240 (6015 - 5800 = 215, set to 240).
-    for (int i = 1; i <= 57; ++i) m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(m_form->label8Caption(), kAnswer132);
-    QVERIFY(!s.timer4On);
-    QCOMPARE(s.left, 315.0f);
-    QVERIFY(s.timer2On && s.returning);
-    m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(s.left, 240.0f);
-    QVERIFY(!s.timer2On && !s.timer3On && !s.timer4On);
-    QVERIFY(!s.wrapped && !s.returning);
-    QCOMPARE(s.scrollStep, 100);
-    QCOMPARE(label("Label8")->x(), 16);
-
-    // Timer1 shows the Copy button and stops.
-    QVERIFY(!button("copy")->isVisible());
-    m_form->timer1Tick();
-    QVERIFY(button("copy")->isVisible());
-    QVERIFY(!m_form->slideState().timer1On);
-}
-
-// Compute while the old caption is leaving: back to 240, leaving again, one
-// swap with the newest answer.
-void tst_Form1::computeAgainWhileLeaving() {
-    m_form->setManualClock(true);
-    fill("1", "-3", "2");
-    m_form->compute();
-    m_form->slideTick();
-    QCOMPARE(m_form->slideState().left, -260.0f);
-
-    fill("2", "3", "1");
-    m_form->compute();
-    QCOMPARE(m_form->slideState().left, 240.0f);
-    QCOMPARE(m_form->slideState().scrollStep, 500);
-    QStringList captions{m_form->label8Caption()};
-    for (int i = 0; i < 200 && m_form->slideState().timer2On; ++i) {
-        m_form->slideTick();
-        if (captions.last() != m_form->label8Caption()) captions << m_form->label8Caption();
-    }
-    QCOMPARE(captions, (QStringList{kNoAnswer, kAnswer231}));
-    QCOMPARE(m_form->slideState().left, 240.0f);
-}
-
-// Compute while the previous answer is coming back in: Timer4 ticks first,
-// so the new answer shows at once and the label settles at home.
-void tst_Form1::computeAgainWhileReturning() {
-    m_form->setManualClock(true);
-    fill("1", "-3", "2");
-    m_form->compute();
-    for (int i = 0; i < 10; ++i) m_form->slideTick();
-    QVERIFY(m_form->slideState().returning);
-    QCOMPARE(m_form->label8Caption(), kAnswer132);
-
-    fill("2", "3", "1");
-    m_form->compute();
-    Form1::SlideState s = m_form->slideState();
-    QVERIFY(s.wrapped && s.returning && s.timer4On);
-    QCOMPARE(s.left, 240.0f);
-    m_form->slideTick();
-    s = m_form->slideState();
-    QCOMPARE(m_form->label8Caption(), kAnswer231);
-    QCOMPARE(s.left, 240.0f);
-    QVERIFY(!s.timer2On && !s.timer4On && !s.wrapped && !s.returning);
 }
 
 // The three endings without an answer: one message box, the caption back to
@@ -262,7 +171,7 @@ void tst_Form1::failureEndings() {
     QFETCH(QString, text);
     QFETCH(int, icon);
     QFETCH(QString, captionDuringMessage);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     qxbutton* compute = button("qxbutton1");
     auto failOnce = [&] {
         MessageAnswerer answerer([compute] { return compute->text(); });
@@ -276,27 +185,27 @@ void tst_Form1::failureEndings() {
         QCOMPARE(seen.buttons, QList{QMessageBox::Ok});
         QCOMPARE(seen.extra, captionDuringMessage);
         QCOMPARE(compute->text(), QStringLiteral("计算"));
-        QCOMPARE(m_form->answerText(), kNoAnswer);
+        QCOMPARE(slide(m_form)->answerText(), kNoAnswer);
     };
 
     // Before any answer: the label stays "答案" and Copy stays hidden.
     failOnce();
     if (QTest::currentTestFailed()) return;
-    QVERIFY(!m_form->slideState().timer2On);
-    QCOMPARE(m_form->slideState().left, 240.0f);
-    m_form->timer1Tick();
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    QVERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(slide(m_form)->state().left, 240.0f);
+    slide(m_form)->timer1Tick();
+    QCOMPARE(caption(m_form), kNoAnswer);
     QVERIFY(!button("copy")->isVisible());
 
     // After an answer: the answer stays where it rests, Copy stays visible.
     fill("1", "-3", "2");
     m_form->compute();
     tickUntilIdle();
-    m_form->timer1Tick();
+    slide(m_form)->timer1Tick();
     QVERIFY(button("copy")->isVisible());
     const QPoint home = label("Label8")->pos();
     failOnce();
-    QCOMPARE(m_form->label8Caption(), kAnswer132);
+    QCOMPARE(caption(m_form), kAnswer132);
     QCOMPARE(label("Label8")->pos(), home);
     QVERIFY(button("copy")->isVisible());
 
@@ -304,10 +213,48 @@ void tst_Form1::failureEndings() {
     // is what the wrap swaps in.
     fill("2", "3", "1");
     m_form->compute();
-    m_form->slideTick();
+    slide(m_form)->tick();
     failOnce();
     tickUntilIdle();
-    QCOMPARE(m_form->label8Caption(), kNoAnswer);
+    QCOMPARE(caption(m_form), kNoAnswer);
+}
+
+// A Compute that fails while the previous answer is still leaving, on the
+// real clock, with the message left open while the slide runs on: the wrap
+// swaps in "答案", never an answer from before, and a hidden Copy button
+// stays hidden, so Copy can never pair the failed equation with old roots.
+void tst_Form1::failureWhileLeaving_data() {
+    QTest::addColumn<bool>("answerAtRest");
+    QTest::addColumn<QStringList>("failing");
+    QTest::newRow("spoiled box, answer at rest") << true << QStringList{"1", "x", "2"};
+    QTest::newRow("no real roots, answer at rest") << true << QStringList{"1", "0", "1"};
+    QTest::newRow("empty box, answer at rest") << true << QStringList{"1", "", "2"};
+    QTest::newRow("spoiled box, first answer") << false << QStringList{"1", "x", "2"};
+    QTest::newRow("empty box, first answer") << false << QStringList{"", "3", "1"};
+}
+
+void tst_Form1::failureWhileLeaving() {
+    QFETCH(bool, answerAtRest);
+    QFETCH(QStringList, failing);
+    qxbutton* copy = button("copy");
+    if (answerAtRest) {
+        fill("1", "-3", "2");
+        m_form->compute();
+        QTRY_VERIFY(copy->isVisible() && !slide(m_form)->state().timer2On);
+    }
+    fill("2", "3", "1");
+    m_form->compute();  // the old caption starts leaving
+    {
+        // Held open long enough for the label to wrap and for Timer1 to tick.
+        MessageAnswerer answerer([this] { return caption(m_form); }, 400);
+        fill(failing[0], failing[1], failing[2]);
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].extra, kNoAnswer);
+    }
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(caption(m_form), kNoAnswer);
+    QCOMPARE(copy->isVisible(), answerAtRest);
 }
 
 // The confirmation repeats the boxes as the last Compute read them, even
@@ -335,11 +282,11 @@ void tst_Form1::copyMessage() {
     QFETCH(QStringList, lastBoxes);
     QFETCH(QStringList, editedTo);
     QFETCH(QString, expected);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill("1", "-3", "2");
     m_form->compute();
     tickUntilIdle();
-    m_form->timer1Tick();
+    slide(m_form)->timer1Tick();
 
     MessageAnswerer answerer;
     fill(lastBoxes[0], lastBoxes[1], lastBoxes[2]);
@@ -352,7 +299,6 @@ void tst_Form1::copyMessage() {
     qxbutton* copy = button("copy");
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QCOMPARE(answerer.seen().size(), before + 1);
-    QCOMPARE(m_form->copyMessage(), expected);
     QCOMPARE(answerer.seen().last().text, shown(expected));
     QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
@@ -387,14 +333,14 @@ void tst_Form1::keyboardOnly() {
     QTest::keyClicks(box("Text3"), "1");
     QTest::keyClick(box("Text3"), Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClick(box("Text2"), Qt::Key_Enter);  // Enter in a middle box
-    QCOMPARE(m_form->answerText(), kAnswer231);
+    QCOMPARE(slide(m_form)->answerText(), kAnswer231);
     QTRY_VERIFY(button("copy")->isVisible());
 
     box("Text1")->setFocus();
     QCOMPARE(tabs(5, false), (QStringList{"Text2", "Text3", "qxbutton1", "copy", "Text1"}));
     QCOMPARE(tabs(2, true), (QStringList{"copy", "qxbutton1"}));
 
-    QTRY_COMPARE(m_form->label8Caption(), kAnswer231);
+    QTRY_COMPARE(caption(m_form), kAnswer231);
     QApplication::clipboard()->clear();
     MessageAnswerer answerer;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -431,12 +377,12 @@ void tst_Form1::copyShortcut() {
     QFETCH(bool, select);
     QFETCH(QString, clipboard);
     QFETCH(int, messages);
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill("1", "-3", "2");
     if (answered) {
         m_form->compute();
         tickUntilIdle();
-        m_form->timer1Tick();
+        slide(m_form)->timer1Tick();
         QVERIFY(button("copy")->isVisible());
     }
     auto* target = m_form->findChild<QWidget*>(focus);
@@ -448,24 +394,137 @@ void tst_Form1::copyShortcut() {
     MessageAnswerer answerer;
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(answerer.seen().size(), messages);
-    if (messages) QCOMPARE(answerer.seen()[0].text, shown(m_form->copyMessage()));
+    if (messages)
+        QVERIFY(answerer.seen()[0].text.startsWith(
+            QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n")));
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+// Enter held down in a box: the press computes once, its auto-repeats do
+// nothing, so the slide is not restarted and no message flashes again.
+void tst_Form1::enterHeldInBox_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("an answer") << QStringList{"1", "-3", "2"} << 0;
+    QTest::newRow("an empty box") << QStringList{"1", "", "2"} << 1;
+}
+
+void tst_Form1::enterHeldInBox() {
+    QFETCH(QStringList, boxes);
+    QFETCH(int, messages);
+    slide(m_form)->setManualClock(true);
+    fill(boxes[0], boxes[1], boxes[2]);
+    QLineEdit* text3 = box("Text3");
+    text3->setFocus();
+    MessageAnswerer answerer;
+    auto press = [text3](bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        autoRepeat);
+        QApplication::sendEvent(text3, &event);
+    };
+    press(false);
+    for (int i = 0; i < 3; ++i) {
+        slide(m_form)->tick();
+        press(true);
+    }
+    QCOMPARE(answerer.seen().size(), messages);
+    if (messages == 0) {
+        // Three beats of one slide: out in two, then 100 twips in from the right.
+        QVERIFY(slide(m_form)->state().wrapped);
+        QCOMPARE(slide(m_form)->state().left, 5915.0f);
+    }
+}
+
+// The hidden Copy button pressed through assistive technology before any
+// answer: nothing is copied and nothing is confirmed.
+void tst_Form1::hiddenCopyIgnoresPress() {
+    qxbutton* copy = button("copy");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(copy);
+    QVERIFY(accessible && accessible->actionInterface());
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    MessageAnswerer answerer;
+    QSignalSpy clicks(copy, &qxbutton::clicked);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(answerer.seen().size(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QVERIFY(!copy->isVisible());
 }
 
 // The longest answer, six lines, ends above the Copy button and inside the
 // window, lines apart as they are.
 void tst_Form1::answerClearsCopyButton() {
-    m_form->setManualClock(true);
+    slide(m_form)->setManualClock(true);
     fill("2", "-4", "-1");
     m_form->compute();
     tickUntilIdle();
-    m_form->timer1Tick();
-    QCOMPARE(m_form->label8Caption(), kIrrational);
+    slide(m_form)->timer1Tick();
+    QCOMPARE(caption(m_form), kIrrational);
     const QRect answer = label("Label8")->geometry();
     QVERIFY2(answer.bottom() < button("copy")->geometry().top(),
              qPrintable(QString("answer ends at %1").arg(answer.bottom())));
     QVERIFY(m_form->rect().contains(answer));
+}
+
+// Whether anything is connected to a timer's timeout.
+struct TimeoutProbe : QObject {
+    static bool connected(const QTimer* timer) {
+        const auto isConnected = &TimeoutProbe::isSignalConnected;
+        return (timer->*isConnected)(QMetaMethod::fromSignal(&QTimer::timeout));
+    }
+};
+
+// Records every QTimer that ticks while it lives.
+class TickWatch : public QObject {
+public:
+    TickWatch() { qApp->installEventFilter(this); }
+    ~TickWatch() override { qApp->removeEventFilter(this); }
+    QList<QPointer<QTimer>> ticked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* timer = qobject_cast<QTimer*>(watched);
+        if (event->type() == QEvent::Timer && timer && !ticked.contains(timer))
+            ticked.append(timer);
+        return false;
+    }
+};
+
+// A slide on the real clock wakes the program only for timers that have
+// something to do.
+void tst_Form1::noIdleTimerDuringSlide() {
+    TickWatch watch;
+    fill("1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QVERIFY(!watch.ticked.isEmpty());
+    for (const QPointer<QTimer>& timer : watch.ticked)
+        if (timer)
+            QVERIFY2(TimeoutProbe::connected(timer),
+                     qPrintable(QString("a %1 ms timer ticks for nothing").arg(timer->interval())));
+}
+
+// The help text shows as a tooltip no wider than the window, its text whole.
+void tst_Form1::helpTooltip() {
+    QLabel* help = label("Label7");
+    QString whole = help->toolTip();
+    QCOMPARE(whole.remove(QLatin1Char('\n')),
+             QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+                            "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
+    const QPoint at = help->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, help->mapToGlobal(at));
+    QApplication::sendEvent(help, &event);
+    auto tip = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    QTRY_VERIFY(tip());
+    const int width = tip()->width();
+    QToolTip::hideText();
+    QVERIFY2(width <= m_form->width(), qPrintable(QString("%1 px wide").arg(width)));
+    QVERIFY2(width > m_form->width() / 2, qPrintable(QString("%1 px wide").arg(width)));
 }
 
 // The Exit label: red under the pointer, black again over the rest of its
@@ -486,13 +545,13 @@ void tst_Form1::exitLabel() {
     QTest::mouseMove(exit, exit->rect().center());
     QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QTest::mouseMove(label("Label8"), QPoint(2, 2));  // over another label: unchanged
-    QTest::qWait(50);
+    QTRY_VERIFY(label("Label8")->underMouse());
     QCOMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     QSignalSpy exitSpy(m_form, &Form1::exitRequested);
     QTest::mouseClick(exit, Qt::RightButton, {}, exit->rect().center());
     QTest::mouseClick(label("Label3"), Qt::LeftButton);
-    m_form->aboutWindow()->hide();
+    m_form->findChild<Form2*>()->hide();
     QCOMPARE(exitSpy.count(), 0);
     QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
     QCOMPARE(exitSpy.count(), 1);

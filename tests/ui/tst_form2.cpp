@@ -36,18 +36,18 @@ void tst_Form2::cleanup() {
 }
 
 // The About label opens one About window, however often it is clicked; the
-// OK button hides it by mouse, Enter or Space, and the label shows the same
+// OK button hides it by mouse, Enter or Space, so does Esc, and the label shows the same
 // window again, where it was.
 void tst_Form2::openAndHide() {
-    QVERIFY(!m_form->aboutWindow());
+    QVERIFY(!m_form->findChild<Form2*>());
     openAbout();
-    Form2* form2 = m_form->aboutWindow();
+    Form2* form2 = m_form->findChild<Form2*>();
     QVERIFY(form2);
     QVERIFY(QTest::qWaitForWindowExposed(form2));
     QCOMPARE(form2->geometry().center(), m_form->screen()->geometry().center());
     openAbout();
     QCOMPARE(m_form->findChildren<Form2*>().size(), 1);
-    QCOMPARE(m_form->aboutWindow(), form2);
+    QCOMPARE(m_form->findChild<Form2*>(), form2);
 
     auto* ok = form2->findChild<qxbutton*>("qxbutton1");
     const QPoint place = form2->pos();
@@ -55,6 +55,7 @@ void tst_Form2::openAndHide() {
         [ok] { QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center()); },
         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
     };
     for (const auto& close : closers) {
         if (!form2->isVisible()) openAbout();
@@ -68,12 +69,12 @@ void tst_Form2::openAndHide() {
     }
     openAbout();
     QVERIFY(form2->isVisible());
-    QCOMPARE(m_form->aboutWindow(), form2);
+    QCOMPARE(m_form->findChild<Form2*>(), form2);
 }
 
 void tst_Form2::design() {
     openAbout();
-    Form2* form2 = m_form->aboutWindow();
+    Form2* form2 = m_form->findChild<Form2*>();
     QCOMPARE(form2->size(), QSize(297, 169));
     QCOMPARE(form2->windowTitle(), QStringLiteral("关于计算器"));
     QVERIFY(form2->windowFlags() & Qt::FramelessWindowHint);

@@ -51,25 +51,23 @@ void tst_qxbutton::cleanup() { delete m_surface; }
 void tst_qxbutton::click_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("clicks");
-    QTest::addColumn<int>("surfacePresses");
 
-    QTest::newRow("left click") << "left" << 1 << 0;
-    QTest::newRow("left press, release outside") << "left-out" << 0 << 0;
-    QTest::newRow("right click") << "right" << 0 << 0;
-    QTest::newRow("middle click") << "middle" << 0 << 0;
-    QTest::newRow("Enter goes down") << "enter" << 1 << 0;
-    QTest::newRow("Return goes down") << "return" << 1 << 0;
-    QTest::newRow("keypad Enter") << "keypad-enter" << 1 << 0;
-    QTest::newRow("Enter repeating") << "enter-repeat" << 1 << 0;
-    QTest::newRow("Space let go") << "space" << 1 << 0;
-    QTest::newRow("Space still held") << "space-held" << 0 << 0;
-    QTest::newRow("Enter without focus") << "enter-unfocused" << 0 << 0;
+    QTest::newRow("left click") << "left" << 1;
+    QTest::newRow("left press, release outside") << "left-out" << 0;
+    QTest::newRow("right click") << "right" << 0;
+    QTest::newRow("middle click") << "middle" << 0;
+    QTest::newRow("Enter goes down") << "enter" << 1;
+    QTest::newRow("Return goes down") << "return" << 1;
+    QTest::newRow("keypad Enter") << "keypad-enter" << 1;
+    QTest::newRow("Enter repeating") << "enter-repeat" << 1;
+    QTest::newRow("Space let go") << "space" << 1;
+    QTest::newRow("Space still held") << "space-held" << 0;
+    QTest::newRow("Enter without focus") << "enter-unfocused" << 0;
 }
 
 void tst_qxbutton::click() {
     QFETCH(QString, action);
     QFETCH(int, clicks);
-    QFETCH(int, surfacePresses);
 
     QSignalSpy spy(m_button, &qxbutton::clicked);
     const QPoint centre = m_button->rect().center();
@@ -108,7 +106,8 @@ void tst_qxbutton::click() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     QCOMPARE(spy.count(), clicks);
-    QCOMPARE(m_surface->presses, surfacePresses);
+    // The button takes every press over it; none reaches the window beneath.
+    QCOMPARE(m_surface->presses, 0);
 }
 
 // The face is drawn by the button itself: a light top, an orange edge while

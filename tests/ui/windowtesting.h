@@ -4,10 +4,27 @@
 #include <QTest>
 #include <QWidget>
 
+#include "answerlabel.h"
 #include "form1.h"
+#include "slide.h"
 
-// Steps the window tests share.
+// Steps and texts the window tests share.
 namespace zelmora::windowtesting {
+
+// The answers the tests compute, as Label8 takes them (CR LF line breaks).
+inline const QString kNoAnswer = QStringLiteral("答案");
+inline const QString kAnswer132 = QStringLiteral(  // 1, -3, 2
+    "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = 1\r\n----------\r\nb的平方减4ac = 1");
+inline const QString kAnswer231 = QStringLiteral(  // 2, 3, 1
+    "计算完成，计算结果如下：\r\nX1 = -1/2\r\nX2 = -1\r\n----------\r\nb的平方减4ac = 1");
+inline const QString kIrrational = QStringLiteral(  // 2, -4, -1
+    "此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = "
+    "(2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
+
+// A text as it shows on screen, each CR LF one line break.
+inline QString shown(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 // Shows a window and waits until it is exposed and active; false if it never is.
 inline bool showActive(QWidget* window) {
@@ -24,11 +41,18 @@ inline void fillBoxes(Form1* form, const QString& a, const QString& b, const QSt
     form->findChild<QLineEdit*>("Text3")->setText(c);
 }
 
+// The window's answer slide, with its clock and state.
+inline Slide* slide(Form1* form) { return form->findChild<Slide*>(); }
+
+// Label8's caption with its CR LF line breaks, as Copy takes it.
+inline QString caption(Form1* form) { return form->findChild<AnswerLabel*>("Label8")->caption(); }
+
 // Beats the slide clock by hand until Timer2 is off (200 beats at most);
 // false if it is still on.
 inline bool slideToRest(Form1* form) {
-    for (int i = 0; i < 200 && form->slideState().timer2On; ++i) form->slideTick();
-    return !form->slideState().timer2On;
+    Slide* s = slide(form);
+    for (int i = 0; i < 200 && s->state().timer2On; ++i) s->tick();
+    return !s->state().timer2On;
 }
 
 }  // namespace zelmora::windowtesting

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace zelmora {
+
+class AnswerLabel;
+
+// The answer slide: a new answer does not simply replace the old one. The
+// answer label leaves to the left at 500 twips a beat, jumps beyond the
+// window's right edge, takes answerText while it is out of sight, and comes
+// back in at 100 twips a beat until it rests at its home, Left 240 twips.
+// Timer1 watches for the first caption other than "答案" and then reports
+// it once (firstAnswerShown) and stops.
+//
+// The timers are the design's: Timer2 moves the label, Timer4 swaps the text
+// in, Timer1 waits for the first answer. Their ticks are plain methods; the
+// clocks only call them. With the manual clock on, nothing ticks by itself
+// and a test steps the slide beat by beat.
+class Slide : public QObject {
+    Q_OBJECT
+public:
+    // The label slides inside its parent widget, whose width is the far
+    // edge it comes in from; it is placed at its home at once.
+    explicit Slide(AnswerLabel* label, QObject* parent = nullptr);
+
+    // answerText: what the next swap puts into the label.
+    QString answerText() const { return m_answerText; }
+    void setAnswerText(const QString& text) { m_answerText = text; }
+
+    // gundong ("scroll"): starts the slide that takes the label's caption
+    // out to the left and brings answerText in from the right. Called again
+    // while a slide runs, it starts over from the home position.
+    void gundong();
+
+    void timer1Tick();  // reports the first answer once the label shows one
+    void timer2Tick();  // moves the label one step of the slide
+    void timer4Tick();  // puts answerText into the label once it has wrapped
+    // One beat of the clock that Timer2 and Timer4 share: Timer4's tick
+    // first, then Timer2's, each only while that timer is on.
+    void tick();
+
+    // With the manual clock on, no timer runs by itself.
+    void setManualClock(bool manual);
+
+    struct State {
+        float left;  // the label's Left in twips
+        int scrollStep;
+        bool wrapped;
+        bool returning;
+        bool timer1On;
+        bool timer2On;
+        bool timer4On;
+    };
+    State state() const;
+
+signals:
+    // Timer1 saw a caption other than "答案" for the first time.
+    void firstAnswerShown();
+
+private:
+    void setLeft(float left);
+    void syncClocks();
+
+    AnswerLabel* m_label;
+    QString m_answerText;      // answerText: what the next swap puts into the label
+    int m_scrollStep = 0;      // scrollStep: twips per Timer2 tick
+    bool m_wrapped = false;    // wrapped: the label has gone out left and jumped right
+    bool m_returning = false;  // returning: the label is coming back in
+    float m_left = 0;          // the label's Left in twips; may lie outside the window
+    // A caption was swapped in during the running slide; it is announced to
+    // assistive technology when the slide ends and the text can be read.
+    bool m_announcePending = false;
+
+    bool m_timer1On = true;   // Timer1: waits for the first answer
+    bool m_timer2On = false;  // Timer2: moves the label
+    bool m_timer4On = false;  // Timer4: swaps answerText in
+    bool m_manualClock = false;
+    QTimer m_timer1Clock;
+    // Timer2 and Timer4 share one clock so that, when both are due, Timer4
+    // always ticks first: a Compute landing while the previous answer is
+    // still coming in then shows its own answer at once.
+    QTimer m_slideClock;
+};
+
+}  // namespace zelmora

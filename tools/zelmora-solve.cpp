@@ -6,10 +6,16 @@
 //                           texts and writes one JSON object per line:
 //                           {"outcome": "answer"|"empty"|"no_real_roots"|"error",
 //                            "text": "<answer or message>"}
+//                           and for an answer the roots as decimals of ten
+//                           significant digits, in the order of X1 and X2:
+//                           "x1": 2.224744871, "x2": -0.2247448714
 //
 // Input is UTF-8; each malformed sequence reads as U+FFFD. In a line, the third text
 // runs to the end of the line, tabs included; missing texts are empty; a CR
 // before the line feed is dropped.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -26,6 +32,19 @@ using zelmora::Outcome;
 using zelmora::outcomeName;
 using zelmora::tools::fromUtf8;
 using zelmora::tools::toUtf8;
+
+// A root with the ten significant digits the window offers: the number
+// nearest that text, which JSON writes back as the same digits; a whole
+// root as a whole number («2», not «2.0»).
+nlohmann::json jsonDecimal(double root) {
+    const std::string text = toUtf8(zelmora::decimalText(root));
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        return static_cast<std::int64_t>(value);
+    }
+    return value;
+}
 
 std::string solveLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -45,6 +64,10 @@ std::string solveLine(std::string_view line) {
         zelmora::solve(fromUtf8(fields[0]), fromUtf8(fields[1]), fromUtf8(fields[2]));
     nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
                              {"text", toUtf8(result.text)}};
+    if (result.decimals) {
+        object["x1"] = jsonDecimal(result.decimals->x1);
+        object["x2"] = jsonDecimal(result.decimals->x2);
+    }
     return object.dump();
 }
 

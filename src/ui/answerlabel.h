@@ -25,6 +25,13 @@ public:
     // given, CR LF line breaks included (it is what Copy takes); text() holds
     // the same with each CR LF, lone CR or lone LF as one "\n".
     void setCaption(const QString& caption);
+
+    // The roots as decimals, offered beside the exact caption: the tooltip
+    // while the pointer rests on the label, and the description assistive
+    // technology reads (in place of the idle one). Empty offers none. The
+    // caption, and so what Copy takes, never includes it.
+    void setApproximation(const QString& approximation);
+    QString approximation() const { return m_approximation; }
     QString caption() const { return m_caption; }
 
     // Pixels from the top of one line to the top of the next.
@@ -55,6 +62,7 @@ private:
     void ensureLayout() const;
 
     QString m_caption;
+    QString m_approximation;
     QString m_announced;  // the text the last announce() reported
     // Laid out on demand from text() and font(); m_layoutFor says for which
     // text, so a plain setText() is drawn right too.

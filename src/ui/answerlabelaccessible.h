@@ -33,6 +33,9 @@ public:
             }
             case QAccessible::Value:
                 return label()->text();
+            case QAccessible::Description:
+                if (!label()->approximation().isEmpty()) return label()->approximation();
+                return QAccessibleWidget::text(kind);
             default:
                 return QAccessibleWidget::text(kind);
         }

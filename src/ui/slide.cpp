@@ -75,6 +75,7 @@ void Slide::tick() {
 void Slide::timer4Tick() {
     if (!m_wrapped) return;
     m_label->setCaption(m_answerText);
+    m_label->setApproximation(m_approximation);
     m_announcePending = true;
     m_timer4On = false;
     syncClocks();

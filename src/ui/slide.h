@@ -26,9 +26,13 @@ public:
     // edge it comes in from; it is placed at its home at once.
     explicit Slide(AnswerLabel* label, QObject* parent = nullptr);
 
-    // answerText: what the next swap puts into the label.
+    // answerText: what the next swap puts into the label, with the decimals
+    // it offers beside it (none for "答案").
     QString answerText() const { return m_answerText; }
-    void setAnswerText(const QString& text) { m_answerText = text; }
+    void setAnswerText(const QString& text, const QString& approximation = QString()) {
+        m_answerText = text;
+        m_approximation = approximation;
+    }
 
     // gundong ("scroll"): starts the slide that takes the label's caption
     // out to the left and brings answerText in from the right. Called again
@@ -66,6 +70,7 @@ private:
 
     AnswerLabel* m_label;
     QString m_answerText;      // answerText: what the next swap puts into the label
+    QString m_approximation;   // answerText's roots as decimals, swapped in with it
     int m_scrollStep = 0;      // scrollStep: twips per Timer2 tick
     bool m_wrapped = false;    // wrapped: the label has gone out left and jumped right
     bool m_returning = false;  // returning: the label is coming back in

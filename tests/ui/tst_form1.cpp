@@ -49,6 +49,8 @@ private slots:
     void answerClearsCopyButton();
     void noIdleTimerDuringSlide();
     void helpTooltip();
+    void decimalsBesideAnswer_data();
+    void decimalsBesideAnswer();
     void exitLabel();
     void shape();
     void dragFrom_data();
@@ -525,6 +527,70 @@ void tst_Form1::helpTooltip() {
     QToolTip::hideText();
     QVERIFY2(width <= m_form->width(), qPrintable(QString("%1 px wide").arg(width)));
     QVERIFY2(width > m_form->width() / 2, qPrintable(QString("%1 px wide").arg(width)));
+}
+
+// The answer label offers the roots as decimals (tooltip and description)
+// once its answer is in, and none for "答案"; the caption and what Copy
+// takes stay the exact answer.
+void tst_Form1::decimalsBesideAnswer_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("decimals");
+    QTest::newRow("rational") << QStringList{"1", "-3", "2"} << kAnswer132
+                              << QStringLiteral("近似值：X1 ≈ 2，X2 ≈ 1");
+    QTest::newRow("irrational") << QStringList{"2", "-4", "-1"} << kIrrational
+                                << QStringLiteral("近似值：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
+}
+
+void tst_Form1::decimalsBesideAnswer() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, answer);
+    QFETCH(QString, decimals);
+    QLabel* answerLabel = label("Label8");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answerLabel);
+    const QString idle = reader->text(QAccessible::Description);
+    QVERIFY(answerLabel->toolTip().isEmpty());
+    QVERIFY(!idle.contains(QStringLiteral("近似值")));
+
+    fill(boxes[0], boxes[1], boxes[2]);
+    m_form->compute();
+    QTRY_VERIFY(caption(m_form) == answer && !slide(m_form)->state().timer2On);
+    QCOMPARE(answerLabel->toolTip(), decimals);
+    QCOMPARE(reader->text(QAccessible::Description), decimals);
+    QApplication::clipboard()->clear();
+    {
+        MessageAnswerer answerer;
+        QTRY_VERIFY(button("copy")->isVisible());
+        button("copy")->click();
+    }
+    QCOMPARE(QApplication::clipboard()->text(), answer);
+
+    // The pointer resting on the answer shows them.
+    const QPoint at = answerLabel->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, answerLabel->mapToGlobal(at));
+    QApplication::sendEvent(answerLabel, &event);
+    QTRY_COMPARE(QToolTip::text(), decimals);
+    QToolTip::hideText();
+
+    // A failure leaves the label, and what it offers, as it was; "答案"
+    // swapped in by a failure during a slide offers nothing.
+    {
+        MessageAnswerer answerer;
+        fill("1", "0", "1");
+        m_form->compute();
+    }
+    QCOMPARE(answerLabel->toolTip(), decimals);
+    fill("2", "3", "1");
+    m_form->compute();
+    {
+        MessageAnswerer answerer;
+        fill("1", "x", "2");
+        m_form->compute();
+    }
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(caption(m_form), kNoAnswer);
+    QVERIFY(answerLabel->toolTip().isEmpty());
+    QCOMPARE(reader->text(QAccessible::Description), idle);
 }
 
 // The Exit label: red under the pointer, black again over the rest of its

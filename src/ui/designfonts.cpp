@@ -1,6 +1,7 @@
 #include "designfonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -51,11 +52,18 @@ QFont make(const QStringList& families, double points, QFont::StyleHint hint) {
 
 }  // namespace
 
+// Drawn unhinted. The free Song faces carry no hinting of their own, so hinting
+// them means FreeType's auto-hinter, which first analyses the whole CJK face:
+// about 15 M instructions and 4 MB of the face read in before the first
+// frame at display scale 1, to move a few captions by a fraction of a pixel.
+// Above scale 1 Qt hints no face anyway.
 QFont song(double points) {
-    return make({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                 QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
-                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")},
-                points, QFont::Serif);
+    QFont font = make({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                       QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
+                       QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")},
+                      points, QFont::Serif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 // Only the first installed face: the rounded font shows one fixed caption,
@@ -88,6 +96,13 @@ QFont tahoma(double points) {
     return make(families, points, QFont::SansSerif);
 }
 
-QFont windowDefault() { return song(9); }
+// The application's font is the platform's UI font; only its size is the
+// design's. Its family stays the only one named, so the platform's own
+// fallback supplies the CJK characters, as for any other program.
+QFont windowDefault() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(twips::pointsToPixels(9));
+    return font;
+}
 
 }  // namespace zelmora::fonts

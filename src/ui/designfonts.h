@@ -17,8 +17,10 @@ QFont rounded(double points);  // "幼圆": rounded sans, the first installed fa
 QFont kai(double points);      // "楷体_GB2312": brush-style Kai
 QFont tahoma(double points);   // "Tahoma", then a Tahoma-like sans for Latin
 // The windows' own font, used by the text boxes and the labels without a
-// face of their own: Song at 9 pt, the size the design's captions are
-// measured for (one CJK character is 12 px, 180 twips, wide).
+// face of their own: the platform's default UI face, with the system's CJK
+// fallback, at 9 pt, the size the design's captions are measured for (one
+// CJK character is 12 px, 180 twips, wide). Typed numbers read clearly in
+// it, where the thin Latin digits of a Song face at that size look grey.
 QFont windowDefault();
 
 }  // namespace zelmora::fonts

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "twips.h"
 
@@ -28,6 +29,12 @@ const QSet<QString>& installedFamilies() {
         return names;
     }();
     return installed;
+}
+
+bool anyInstalled(const QStringList& families) {
+    return std::any_of(families.cbegin(), families.cend(), [](const QString& family) {
+        return installedFamilies().contains(family.toCaseFolded());
+    });
 }
 
 // Only the installed faces of the list, in their order. A family that is not
@@ -89,9 +96,16 @@ QFont kai(double points) {
                 points, QFont::Serif);
 }
 
+// Tahoma was the system's UI face. Without it or Verdana, its near twin, the
+// platform's UI face stands in, named alone like the windows' own font, so
+// both share the system's CJK fallback instead of building a second one.
 QFont tahoma(double points) {
-    QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
-                            QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
+    if (!anyInstalled(families)) {
+        QFont font = windowDefault();
+        font.setPixelSize(twips::pointsToPixels(points));
+        return font;
+    }
     families += kCjkSans;
     return make(families, points, QFont::SansSerif);
 }

@@ -15,7 +15,7 @@ namespace zelmora::fonts {
 QFont song(double points);     // "宋体": Song/Ming serif
 QFont rounded(double points);  // "幼圆": rounded sans, the first installed face only
 QFont kai(double points);      // "楷体_GB2312": brush-style Kai
-QFont tahoma(double points);   // "Tahoma", then a Tahoma-like sans for Latin
+QFont tahoma(double points);   // "Tahoma", or the platform's UI face where it is missing
 // The windows' own font, used by the text boxes and the labels without a
 // face of their own: the platform's default UI face, with the system's CJK
 // fallback, at 9 pt, the size the design's captions are measured for (one

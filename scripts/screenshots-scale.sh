@@ -45,6 +45,9 @@ for shot in "$@"; do
     window=$(zelmora_wait_for_window Zelmora) || { kill "$pid"; exit 1; }
     if [[ ${#coefficients[@]} -gt 0 ]]; then
         sleep 0.5
+        # Without a window manager the keyboard goes where the pointer is,
+        # unless the window is given the focus.
+        xdotool windowfocus --sync "$window"
         # Text1 has the focus at start; Tab moves on to Text2 and Text3.
         for i in "${!coefficients[@]}"; do
             [[ $i -gt 0 ]] && xdotool key Tab

@@ -108,7 +108,7 @@ protected:
 
 private:
     QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
-                      int height);
+                      int height, const QFont& font = QFont());
     void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);
     void buildDesign();
     void setRoundRegion(int cornerWidth, int cornerHeight);

@@ -4,10 +4,10 @@
 
 // The faces the design names, with installed faces of the same kind after
 // them: Qt takes the first family that has a glyph for each character, so a
-// machine without the named face still gets a Song, rounded, Kai or
-// Tahoma-like face instead of whatever the default happens to be. Faces the
-// machine lacks are left out of the font (unless it lacks them all), so
-// start-up spends no time on system-wide searches for them. Sizes are
+// machine without the named face still gets a Song, rounded or Kai face
+// instead of whatever the default happens to be. Faces the machine lacks are
+// left out of the font (unless it lacks them all), so start-up spends no
+// time on system-wide searches for them. Sizes are
 // set in pixels (points at 96 dpi) so the text keeps its place in the
 // twips-based layout whatever the display's logical dpi.
 namespace zelmora::fonts {

@@ -10,7 +10,7 @@ zelmora_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core
-    locales desktop-file-utils appstream dpkg-dev file hyperfine python3-pil python3-debian
+    locales desktop-file-utils appstream dpkg-dev file hyperfine python3-pil python3-debian valgrind
     python3-pyatspi at-spi2-core dbus-daemon
 )
 

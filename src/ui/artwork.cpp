@@ -11,13 +11,14 @@ namespace zelmora::artwork {
 
 namespace {
 
-// The pixels of ":/zelmora/pixels/<file>.rgb32" (written at build time by
-// zelmora_rawpixels: width, height, QImage::Format, then the rows of 32-bit
-// pixels), or a null image when the program carries none or they do not add
-// up. They are used where they lie when the resource is stored uncompressed
-// and 4-byte aligned, and copied otherwise.
+// The pixels of ":/zelmora/pixels/<file>.pixels" (written at build time by
+// zelmora_rawpixels: width, height, QImage::Format, then the rows of RGB888
+// or 32-bit pixels, each padded to a multiple of 4 bytes), or a null image
+// when the program carries none or they do not add up. They are used where
+// they lie when the resource is stored uncompressed and 4-byte aligned, and
+// copied otherwise.
 QImage rawPixels(const QString& file) {
-    const QResource resource(QStringLiteral(":/zelmora/pixels/%1.rgb32").arg(file));
+    const QResource resource(QStringLiteral(":/zelmora/pixels/%1.pixels").arg(file));
     if (!resource.isValid()) return {};
     QByteArray copy;
     const uchar* data = resource.data();
@@ -33,14 +34,15 @@ QImage rawPixels(const QString& file) {
     const qint64 width = header[0];
     const qint64 height = header[1];
     const auto format = QImage::Format(header[2]);
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+    if (format != QImage::Format_RGB888 && format != QImage::Format_ARGB32 &&
         format != QImage::Format_ARGB32_Premultiplied)
         return {};
-    if (width == 0 || height == 0 || width > 32767 || height > 32767 ||
-        size - qint64(sizeof header) != width * height * 4)
-        return {};
+    const qint64 bytesPerPixel = format == QImage::Format_RGB888 ? 3 : 4;
+    if (width == 0 || height == 0 || width > 32767 || height > 32767) return {};
+    const qint64 bytesPerLine = (width * bytesPerPixel + 3) / 4 * 4;
+    if (size - qint64(sizeof header) != bytesPerLine * height) return {};
     const uchar* pixels = data + sizeof header;
-    const QImage image(pixels, int(width), int(height), int(width * 4), format);
+    const QImage image(pixels, int(width), int(height), bytesPerLine, format);
     // QImage wants its rows 32-bit aligned; pixels in a short-lived byte
     // array are copied too.
     if (!copy.isNull() || reinterpret_cast<quintptr>(pixels) % 4 != 0) return image.copy();

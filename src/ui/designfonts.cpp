@@ -1,8 +1,10 @@
 #include "designfonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 
 #include "twips.h"
 
@@ -29,6 +31,12 @@ const QSet<QString>& installedFamilies() {
     return installed;
 }
 
+bool anyInstalled(const QStringList& families) {
+    return std::any_of(families.cbegin(), families.cend(), [](const QString& family) {
+        return installedFamilies().contains(family.toCaseFolded());
+    });
+}
+
 // Only the installed faces of the list, in their order. A family that is not
 // installed costs Qt a system-wide fallback search before it moves on to the
 // next one, several milliseconds at start-up for each font, and ends on the
@@ -51,11 +59,18 @@ QFont make(const QStringList& families, double points, QFont::StyleHint hint) {
 
 }  // namespace
 
+// Drawn unhinted. The free Song faces carry no hinting of their own, so hinting
+// them means FreeType's auto-hinter, which first analyses the whole CJK face:
+// about 15 M instructions and 4 MB of the face read in before the first
+// frame at display scale 1, to move a few captions by a fraction of a pixel.
+// Above scale 1 Qt hints no face anyway.
 QFont song(double points) {
-    return make({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                 QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
-                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")},
-                points, QFont::Serif);
+    QFont font = make({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                       QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),
+                       QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC")},
+                      points, QFont::Serif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 // Only the first installed face: the rounded font shows one fixed caption,
@@ -81,13 +96,27 @@ QFont kai(double points) {
                 points, QFont::Serif);
 }
 
+// Tahoma was the system's UI face. Without it or Verdana, its near twin, the
+// platform's UI face stands in, named alone like the windows' own font, so
+// both share the system's CJK fallback instead of building a second one.
 QFont tahoma(double points) {
-    QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana"),
-                            QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
+    if (!anyInstalled(families)) {
+        QFont font = windowDefault();
+        font.setPixelSize(twips::pointsToPixels(points));
+        return font;
+    }
     families += kCjkSans;
     return make(families, points, QFont::SansSerif);
 }
 
-QFont windowDefault() { return song(9); }
+// The application's font is the platform's UI font; only its size is the
+// design's. Its family stays the only one named, so the platform's own
+// fallback supplies the CJK characters, as for any other program.
+QFont windowDefault() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(twips::pointsToPixels(9));
+    return font;
+}
 
 }  // namespace zelmora::fonts

@@ -110,8 +110,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 Form1::~Form1() = default;
 
 QLabel* Form1::makeLabel(const char* name, const QString& caption, int left, int top, int width,
-                         int height) {
+                         int height, const QFont& font) {
     auto* label = new QLabel(caption, this);
+    // A face of its own comes before the label is sized to its caption, so
+    // the caption is not laid out in the window's font first.
+    if (font.resolveMask() != 0) label->setFont(font);
     placeLabel(label, name, left, top, width, height);
     return label;
 }
@@ -135,9 +138,7 @@ void Form1::buildDesign() {
     m_drag->addHandle(m_label1);  // after the colour filter, so a drag sees its moves first
 
     m_label6 = makeLabel("Label6", QStringLiteral("①化为一般形式②输入abc的值③计算抄答案！"), 240,
-                         960, 4920, 240);
-    m_label6->setFont(fonts::rounded(12));
-    m_label6->adjustSize();
+                         960, 4920, 240, fonts::rounded(12));
     m_drag->addHandle(m_label6);
 
     m_label8 = new AnswerLabel(this);
@@ -151,15 +152,9 @@ void Form1::buildDesign() {
     m_drag->addHandle(m_label8);
     setLabel8Caption(qs(texts::kNoAnswer));
 
-    QLabel* label9 = makeLabel("Label9", QStringLiteral("X"), 1560, 1320, 150, 285);
-    label9->setFont(fonts::song(14.25));
-    label9->adjustSize();
-    QLabel* label10 = makeLabel("Label10", QStringLiteral("x+"), 3000, 1260, 330, 315);
-    label10->setFont(fonts::song(15.75));
-    label10->adjustSize();
-    QLabel* label12 = makeLabel("Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285);
-    label12->setFont(fonts::song(14.25));
-    label12->adjustSize();
+    makeLabel("Label9", QStringLiteral("X"), 1560, 1320, 150, 285, fonts::song(14.25));
+    makeLabel("Label10", QStringLiteral("x+"), 3000, 1260, 330, 315, fonts::song(15.75));
+    makeLabel("Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285, fonts::song(14.25));
 
     // The Exit and About labels work like buttons for assistive technology
     // too, but like every label they never take the keyboard focus.
@@ -179,16 +174,12 @@ void Form1::buildDesign() {
     m_label4->installEventFilter(this);
     connect(m_label4, &ActionLabel::activated, this, &Form1::exitRequested);
 
-    QLabel* label5 = makeLabel("Label5", QStringLiteral("2"), 1680, 1200, 105, 210);
-    label5->setFont(fonts::song(10.5));
-    label5->adjustSize();
+    makeLabel("Label5", QStringLiteral("2"), 1680, 1200, 105, 210, fonts::song(10.5));
 
     m_label2 = makeLabel("Label2", QStringLiteral("（负数需要带符号）"), 240, 1680, 1620, 180);
     m_drag->addHandle(m_label2);
 
-    QLabel* label11 = makeLabel("Label11", QStringLiteral("+"), 1800, 1320, 165, 315);
-    label11->setFont(fonts::song(15.75));
-    label11->adjustSize();
+    makeLabel("Label11", QStringLiteral("+"), 1800, 1320, 165, 315, fonts::song(15.75));
 
     m_label7 = makeLabel("Label7", QStringLiteral("鼠标移动到此处查看帮助"), 600, 3960, 1980, 180);
     // One line of it would be about twice as wide as the window: it is

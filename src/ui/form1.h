@@ -76,7 +76,7 @@ private:
     // caption, lines joined by CR LF.
     QString copyMessage() const;
     QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
-                      int height);
+                      int height, const QFont& font = QFont());
     void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);
     void buildDesign();
     void setRoundRegion(int cornerWidth, int cornerHeight);

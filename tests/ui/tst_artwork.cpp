@@ -16,19 +16,27 @@ private slots:
 void tst_Artwork::backgroundIsTheJpegsPixels_data() {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QString>("jpeg");
-    QTest::newRow("scale 1") << qreal(1) << QStringLiteral(":/zelmora/background.jpg");
-    QTest::newRow("scale 2") << qreal(2) << QStringLiteral(":/zelmora/background@2x.jpg");
+    QTest::addColumn<QString>("ready");
+    QTest::newRow("scale 1") << qreal(1) << QStringLiteral(":/zelmora/background.jpg")
+                             << QStringLiteral(":/zelmora/pixels/background.pixels");
+    QTest::newRow("scale 2") << qreal(2) << QStringLiteral(":/zelmora/background@2x.jpg")
+                             << QStringLiteral(":/zelmora/pixels/background@2x.pixels");
 }
 
 void tst_Artwork::backgroundIsTheJpegsPixels() {
     QFETCH(qreal, ratio);
     QFETCH(QString, jpeg);
+    QFETCH(QString, ready);
     const QImage expected = QImage(jpeg).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!expected.isNull());
     const QImage shown = zelmora::artwork::image(QStringLiteral("background"), ratio);
     QCOMPARE(shown.devicePixelRatio(), ratio);
     QCOMPARE(shown.size(), expected.size());
     QCOMPARE(shown.convertToFormat(QImage::Format_RGB32), expected);
+    // Shown where the ready-made pixels lie, with nothing decoded or copied.
+    const QResource pixels(ready);
+    QVERIFY(pixels.isValid());
+    QVERIFY(shown.constBits() > pixels.data() && shown.constBits() < pixels.data() + pixels.size());
     QCOMPARE(zelmora::artwork::picture(QStringLiteral("background"), ratio)
                  .toImage()
                  .convertToFormat(QImage::Format_RGB32),

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Instructions to the first frame: the calculator and the one-label program
+# (bench/startup/minimal_label.cpp) each run once under callgrind on a
+# virtual display and quit after their first painted frame. A figure that a
+# machine busy with other work does not blur, unlike bench/startup.sh's
+# times.
+#   bench/startup-instructions.sh [-s SCALE] [BUILD_DIR]
+# SCALE is passed on as QT_SCALE_FACTOR; BUILD_DIR defaults to build/release,
+# configured and built first when it is not given.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scale=1
+while getopts "s:" opt; do
+    case "$opt" in
+        s) scale=$OPTARG ;;
+        *) echo "usage: $0 [-s SCALE] [BUILD_DIR]" >&2; exit 2 ;;
+    esac
+done
+shift $((OPTIND - 1))
+
+build="${1:-}"
+if [[ -z "$build" ]]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target zelmora minimal_label
+    build=build/release
+fi
+for tool in valgrind xvfb-run; do
+    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
+done
+out="$(realpath "$build")/startup-bench"
+mkdir -p "$out/runtime"
+chmod 700 "$out/runtime"
+
+count() {  # program name -> instructions to the first frame
+    local log="$out/callgrind.$2.$scale"
+    ZELMORA_EXIT_AFTER_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 QT_SCALE_FACTOR="$scale" \
+        XDG_RUNTIME_DIR="$out/runtime" \
+        xvfb-run -a -s "-screen 0 1920x1200x24" \
+        valgrind --tool=callgrind --callgrind-out-file="$log.out" "$1" 2>"$log.txt"
+    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$log.txt"
+}
+z=$(count "$build/src/app/zelmora" zelmora)
+m=$(count "$build/bench/startup/minimal_label" minimal_label)
+python3 -c "import sys; z, m = int(sys.argv[1]), int(sys.argv[2]); \
+print(f'QT_SCALE_FACTOR={sys.argv[3]}: zelmora {z/1e6:.1f} M, minimal_label {m/1e6:.1f} M instructions to the first frame, ratio {z/m:.2f}')" \
+    "$z" "$m" "$scale"

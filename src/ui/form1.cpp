@@ -280,6 +280,11 @@ void Form1::message(const QString& text, bool informationIcon) {
     box.setIcon(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    // Only a fresh press of Enter answers the box: the repeats of an Enter
+    // still held from the Compute would shut it before it could be read.
+    SingleEnter freshEnterOnly;
+    box.installEventFilter(&freshEnterOnly);
+    for (QAbstractButton* button : box.buttons()) button->installEventFilter(&freshEnterOnly);
     box.exec();
     // The keyboard goes back to where it was; without a window manager
     // nothing else would hand it back.

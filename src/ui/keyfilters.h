@@ -23,9 +23,10 @@ private:
     QAbstractButton* m_copy;
 };
 
-// Enter held down in a text box: installed on the box, it lets the press
-// through and takes the auto-repeats, so one press runs one command, as a
-// button's Enter does.
+// Enter held down: installed on a text box, it lets the press through and
+// takes the auto-repeats, so one press runs one command, as a button's Enter
+// does. Installed on a message box and its buttons, it keeps the Enter that
+// opened the box, still held, from closing it at once.
 class SingleEnter : public QObject {
     Q_OBJECT
 public:

@@ -45,6 +45,7 @@ private slots:
     void copyShortcut();
     void enterHeldInBox_data();
     void enterHeldInBox();
+    void heldEnterKeepsMessageOpen();
     void hiddenCopyIgnoresPress();
     void answerClearsCopyButton();
     void noIdleTimerDuringSlide();
@@ -440,6 +441,26 @@ void tst_Form1::enterHeldInBox() {
 
 // The hidden Copy button pressed through assistive technology before any
 // answer: nothing is copied and nothing is confirmed.
+// The Enter that opened a message, still held, repeats into the box: the
+// message stays up until a fresh press or a click answers it.
+void tst_Form1::heldEnterKeepsMessageOpen() {
+    fill("1", "", "2");
+    QLineEdit* text3 = box("Text3");
+    text3->setFocus();
+    QTimer::singleShot(50, [] {
+        for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+    });
+    // Answered by the test only after 300 ms: had a repeat answered it
+    // first, the answerer would have seen no box.
+    MessageAnswerer answerer({}, 300);
+    QTest::keyClick(text3, Qt::Key_Return);
+    QCOMPARE(answerer.seen().size(), 1);
+}
+
 void tst_Form1::hiddenCopyIgnoresPress() {
     qxbutton* copy = button("copy");
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(copy);

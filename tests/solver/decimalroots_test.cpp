@@ -165,7 +165,12 @@ struct TextCase {
     std::u16string text;
 };
 
-void PrintTo(const TextCase& t, std::ostream* os) { *os << t.value << " → " << printable(t.text); }
+// The value in its shortest exact form, so no two rows print alike.
+void PrintTo(const TextCase& t, std::ostream* os) {
+    char shortest[32];
+    *os << std::string_view(shortest, std::to_chars(shortest, shortest + 32, t.value).ptr) << " → "
+        << printable(t.text);
+}
 
 class DecimalTextTest : public testing::TestWithParam<TextCase> {};
 

@@ -19,12 +19,8 @@ while getopts "s:" opt; do
 done
 shift $((OPTIND - 1))
 
-build="${1:-}"
-if [[ -z "$build" ]]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target zelmora minimal_label
-    build=build/release
-fi
+source bench/startupprograms.sh
+zelmora_startup_programs "${1:-}"
 for tool in valgrind xvfb-run; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done
@@ -40,8 +36,8 @@ count() {  # program name -> instructions to the first frame
         valgrind --tool=callgrind --callgrind-out-file="$log.out" "$1" 2>"$log.txt"
     sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$log.txt"
 }
-z=$(count "$build/src/app/zelmora" zelmora)
-m=$(count "$build/bench/startup/minimal_label" minimal_label)
+z=$(count "$zelmora" zelmora)
+m=$(count "$minimal" minimal_label)
 python3 -c "import sys; z, m = int(sys.argv[1]), int(sys.argv[2]); \
 print(f'QT_SCALE_FACTOR={sys.argv[3]}: zelmora {z/1e6:.1f} M, minimal_label {m/1e6:.1f} M instructions to the first frame, ratio {z/m:.2f}')" \
     "$z" "$m" "$scale"

@@ -27,17 +27,8 @@ while getopts "n:s:" opt; do
 done
 shift $((OPTIND - 1))
 
-build="${1:-}"
-if [[ -z "$build" ]]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target zelmora minimal_label
-    build=build/release
-fi
-zelmora="$(realpath "$build/src/app/zelmora")"
-minimal="$(realpath "$build/bench/startup/minimal_label")"
-for program in "$zelmora" "$minimal"; do
-    [[ -x "$program" ]] || { echo "missing $program (configure with ZELMORA_BUILD_BENCH=ON)" >&2; exit 1; }
-done
+source bench/startupprograms.sh
+zelmora_startup_programs "${1:-}"
 for tool in Xvfb python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
 done

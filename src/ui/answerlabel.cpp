@@ -44,14 +44,6 @@ void AnswerLabel::setCaption(const QString& caption) {
     adjustSize();
 }
 
-void AnswerLabel::setApproximation(const QString& approximation) {
-    // No description-changed event here: the label is still out of sight
-    // when its text is swapped, and the new answer is announced once it
-    // comes to rest.
-    m_approximation = approximation;
-    setToolTip(approximation);
-}
-
 void AnswerLabel::ensureLayout() const {
     if (m_layoutValid && m_layoutFor == text()) return;
     m_layoutFor = text();

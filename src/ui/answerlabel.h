@@ -29,9 +29,11 @@ public:
     // The roots as decimals, offered beside the exact caption: the tooltip
     // while the pointer rests on the label, and the description assistive
     // technology reads (in place of the idle one). Empty offers none. The
-    // caption, and so what Copy takes, never includes it.
-    void setApproximation(const QString& approximation);
-    QString approximation() const { return m_approximation; }
+    // caption, and so what Copy takes, never includes it. Setting it sends
+    // assistive technology no event: the label is out of sight when its
+    // answer changes, and the answer is announced once it rests.
+    void setApproximation(const QString& approximation) { setToolTip(approximation); }
+    QString approximation() const { return toolTip(); }
     QString caption() const { return m_caption; }
 
     // Pixels from the top of one line to the top of the next.
@@ -62,7 +64,6 @@ private:
     void ensureLayout() const;
 
     QString m_caption;
-    QString m_approximation;
     QString m_announced;  // the text the last announce() reported
     // Laid out on demand from text() and font(); m_layoutFor says for which
     // text, so a plain setText() is drawn right too.

@@ -31,10 +31,8 @@ const QSet<QString>& installedFamilies() {
     return installed;
 }
 
-bool anyInstalled(const QStringList& families) {
-    return std::any_of(families.cbegin(), families.cend(), [](const QString& family) {
-        return installedFamilies().contains(family.toCaseFolded());
-    });
+bool installed(const QString& family) {
+    return installedFamilies().contains(family.toCaseFolded());
 }
 
 // Only the installed faces of the list, in their order. A family that is not
@@ -45,7 +43,7 @@ bool anyInstalled(const QStringList& families) {
 QStringList installedOnly(const QStringList& families) {
     QStringList found;
     for (const QString& family : families)
-        if (installedFamilies().contains(family.toCaseFolded())) found += family;
+        if (installed(family)) found += family;
     return found.isEmpty() ? families : found;
 }
 
@@ -83,9 +81,8 @@ QFont song(double points) {
 QFont rounded(double points) {
     QStringList families = {QStringLiteral("幼圆"), QStringLiteral("YouYuan")};
     families += kCjkSans;
-    families = installedOnly(families);
-    if (installedFamilies().contains(families.constFirst().toCaseFolded()))
-        families = families.mid(0, 1);
+    const auto first = std::find_if(families.cbegin(), families.cend(), installed);
+    if (first != families.cend()) families = {*first};
     return make(families, points, QFont::SansSerif);
 }
 
@@ -101,7 +98,7 @@ QFont kai(double points) {
 // both share the system's CJK fallback instead of building a second one.
 QFont tahoma(double points) {
     QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
-    if (!anyInstalled(families)) {
+    if (std::none_of(families.cbegin(), families.cend(), installed)) {
         QFont font = windowDefault();
         font.setPixelSize(twips::pointsToPixels(points));
         return font;

@@ -9,13 +9,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTextLayout>
-#include <QToolTip>
 #include <string_view>
 
 #include "actionlabel.h"
 #include "answerlabel.h"
 #include "artwork.h"
+#include "coretext.h"
 #include "designfonts.h"
 #include "form2.h"
 #include "keyfilters.h"
@@ -28,6 +27,7 @@
 #include "twips.h"
 #include "windowaccessible.h"
 #include "windowdrag.h"
+#include "wrappedtooltip.h"
 
 namespace zelmora {
 namespace {
@@ -36,39 +36,14 @@ namespace {
 constexpr int kFormWidth = 6015;
 constexpr int kFormHeight = 4215;
 
-// What a tooltip adds around its text, with room to spare.
-constexpr int kTooltipFrame = 16;
-
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
 const QColor kButtonBackColor(236, 235, 231);
-
-QString qs(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-}
-
-std::u16string_view view(const QString& text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
-}
 
 // Text shown on screen: Qt's plain-text layout would turn the CR of a CR LF
 // pair into a line of its own.
 QString displayText(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-// The text broken into lines no wider than width pixels in font, where the
-// text allows a break.
-QString wrapped(const QString& text, const QFont& font, int width) {
-    QTextLayout layout(text, font);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << text.mid(line.textStart(), line.textLength());
-    }
-    layout.endLayout();
-    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -184,10 +159,10 @@ void Form1::buildDesign() {
     m_label7 = makeLabel("Label7", QStringLiteral("鼠标移动到此处查看帮助"), 600, 3960, 1980, 180);
     // One line of it would be about twice as wide as the window: it is
     // broken at about the window's width.
-    m_label7->setToolTip(
-        wrapped(QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
-                               "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"),
-                QToolTip::font(), width() - kTooltipFrame));
+    setWrappedToolTip(
+        m_label7,
+        QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+                       "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
     m_drag->addHandle(m_label7);
 
     auto makeBox = [this](const char* name, int left, int width, const QString& accessibleName,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "answerlabel.h"
+#include "coretext.h"
 #include "solver/solve.h"
 #include "twips.h"
 
@@ -21,10 +22,6 @@ constexpr int kIdleStep = 100;
 // the slide at its intended length of about a second.
 constexpr int kSlideTickMs = 15;
 constexpr int kTimer1Ms = 100;
-
-QString noAnswer() {
-    return QString::fromUtf16(texts::kNoAnswer.data(), qsizetype(texts::kNoAnswer.size()));
-}
 
 }  // namespace
 
@@ -82,7 +79,7 @@ void Slide::timer4Tick() {
 }
 
 void Slide::timer1Tick() {
-    if (m_label->caption() == noAnswer()) return;
+    if (m_label->caption() == qs(texts::kNoAnswer)) return;
     m_timer1On = false;
     syncClocks();
     emit firstAnswerShown();

@@ -65,6 +65,8 @@ private:
     qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
     void fill(const QString& a, const QString& b, const QString& c);
     void tickUntilIdle();
+    // What the pointer resting on widget's centre asks for: its tooltip.
+    static void restPointerOn(QWidget* widget);
 
     Form1* m_form = nullptr;
 };
@@ -84,6 +86,12 @@ void tst_Form1::fill(const QString& a, const QString& b, const QString& c) {
 }
 
 void tst_Form1::tickUntilIdle() { QVERIFY(windowtesting::slideToRest(m_form)); }
+
+void tst_Form1::restPointerOn(QWidget* widget) {
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+}
 
 // A new user's Compute: keys into the boxes, the Compute button by mouse or
 // keyboard, the slide on the real clock, Copy, the clipboard.
@@ -535,9 +543,7 @@ void tst_Form1::helpTooltip() {
     QCOMPARE(whole.remove(QLatin1Char('\n')),
              QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
                             "符号转换为111/100分数形式输入，才能准确计算，小数暂不支持"));
-    const QPoint at = help->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, help->mapToGlobal(at));
-    QApplication::sendEvent(help, &event);
+    restPointerOn(help);
     auto tip = [] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
@@ -587,9 +593,7 @@ void tst_Form1::decimalsBesideAnswer() {
     QCOMPARE(QApplication::clipboard()->text(), answer);
 
     // The pointer resting on the answer shows them.
-    const QPoint at = answerLabel->rect().center();
-    QHelpEvent event(QEvent::ToolTip, at, answerLabel->mapToGlobal(at));
-    QApplication::sendEvent(answerLabel, &event);
+    restPointerOn(answerLabel);
     QTRY_COMPARE(QToolTip::text(), decimals);
     QToolTip::hideText();
 

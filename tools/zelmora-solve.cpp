@@ -6,15 +6,13 @@
 //                           texts and writes one JSON object per line:
 //                           {"outcome": "answer"|"empty"|"no_real_roots"|"error",
 //                            "text": "<answer or message>"}
-//                           and for an answer the roots as decimals of ten
-//                           significant digits, in the order of X1 and X2:
+//                           and for an answer the roots correctly rounded to
+//                           ten significant digits, in the order of X1 and X2:
 //                           "x1": 2.224744871, "x2": -0.2247448714
 //
 // Input is UTF-8; each malformed sequence reads as U+FFFD. In a line, the third text
 // runs to the end of the line, tabs included; missing texts are empty; a CR
 // before the line feed is dropped.
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -33,17 +31,30 @@ using zelmora::outcomeName;
 using zelmora::tools::fromUtf8;
 using zelmora::tools::toUtf8;
 
-// A root with the ten significant digits the window offers: the number
-// nearest that text, which JSON writes back as the same digits; a whole
-// root as a whole number («2», not «2.0»).
-nlohmann::json jsonDecimal(double root) {
-    const std::string text = toUtf8(zelmora::decimalText(root));
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-        return static_cast<std::int64_t>(value);
+// A root as a JSON number with exactly the ten significant digits the window
+// offers, written from those digits rather than through a double, whose
+// shortest form a JSON library does not always find («221.18261999999999»
+// for 221.18262). The notation is the one nlohmann::json gives doubles:
+// «2», «-0.2247448714», «0.0001303444269», «3.051757813e-05».
+std::string jsonNumber(const zelmora::RoundedRoot& root) {
+    if (root.significand == 0) return "0";
+    std::string digits =
+        std::to_string(root.significand < 0 ? -root.significand : root.significand);
+    const std::string sign = root.significand < 0 ? "-" : "";
+    const int size = static_cast<int>(digits.size());
+    const int point = size + root.exponent;  // the value is 0.digits × 10^point
+    if (root.exponent >= 0 && point <= 15) {
+        return sign + digits + std::string(static_cast<std::size_t>(root.exponent), '0');
     }
-    return value;
+    if (point > 0 && point <= 15) {
+        return sign + digits.insert(static_cast<std::size_t>(point), ".");
+    }
+    if (point > -4 && point <= 0)
+        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    if (size > 1) digits.insert(1, ".");
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "e%+03d", point - 1);
+    return sign + digits + exponent;
 }
 
 std::string solveLine(std::string_view line) {
@@ -62,13 +73,16 @@ std::string solveLine(std::string_view line) {
     fields[2] = line;
     zelmora::SolveResult result =
         zelmora::solve(fromUtf8(fields[0]), fromUtf8(fields[1]), fromUtf8(fields[2]));
-    nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
-                             {"text", toUtf8(result.text)}};
+    const nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
+                                   {"text", toUtf8(result.text)}};
+    std::string json = object.dump();
     if (result.decimals) {
-        object["x1"] = jsonDecimal(result.decimals->x1);
-        object["x2"] = jsonDecimal(result.decimals->x2);
+        // After the other members, where the library's key order puts them.
+        json.pop_back();
+        json += ",\"x1\":" + jsonNumber(result.decimals->x1) +
+                ",\"x2\":" + jsonNumber(result.decimals->x2) + "}";
     }
-    return object.dump();
+    return json;
 }
 
 int solveStream() {

@@ -1,40 +1,208 @@
 #include "solver/decimalroots.h"
 
-#include <charconv>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+
+#include "arith/solveerror.h"
+#include "arith/wideunsigned.h"
 
 namespace zelmora {
+namespace {
+
+constexpr std::int64_t kLeastSignificand = 1'000'000'000;  // 10^9, the least with ten digits
+constexpr std::int64_t kSignificandLimit = 10'000'000'000;
+
+// |root| lies between 1/2^32 (|c| ≤ |root|·(|a|·|root| + |b|) when |root| ≤ 1)
+// and 2^34 (|b| + √D over |a| ≥ 1), so the last of the ten digits has an
+// exponent between −20 and 1; the table has room to spare.
+constexpr int kMinExponent = -24;
+constexpr int kMaxExponent = 24;
+
+constexpr std::array<WideUnsigned, 25> kPowersOfTen = [] {
+    std::array<WideUnsigned, 25> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+const WideUnsigned& powerOfTen(int n) {
+    if (n < 0 || n >= static_cast<int>(kPowersOfTen.size())) throw SolveError("exponent too far");
+    return kPowersOfTen[static_cast<std::size_t>(n)];
+}
+
+WideUnsigned magnitude(std::int64_t x) {
+    // Through unsigned arithmetic, so that the least 64-bit value negates too.
+    const auto u = static_cast<std::uint64_t>(x);
+    return x < 0 ? WideUnsigned(~u + 1) : WideUnsigned(u);
+}
+
+// A whole number as sign and magnitude; zero is never negative.
+struct Signed {
+    bool negative = false;
+    WideUnsigned size;
+};
+
+Signed times(std::int64_t factor, const Signed& x) {
+    const WideUnsigned size = magnitude(factor) * x.size;
+    return {size != 0 && (factor < 0) != x.negative, size};
+}
+
+Signed plus(const Signed& x, const Signed& y) {
+    if (x.negative == y.negative) return {x.negative, x.size + y.size};
+    if (x.size >= y.size) {
+        const WideUnsigned size = x.size - y.size;
+        return {size != 0 && x.negative, size};
+    }
+    return {y.negative, y.size - x.size};
+}
+
+Signed negated(const Signed& x) { return {x.size != 0 && !x.negative, x.size}; }
+
+int signOf(std::strong_ordering order) { return order < 0 ? -1 : (order > 0 ? 1 : 0); }
+
+// One root (−b + s·√D) / 2a of whole coefficients, s = ±1, compared exactly
+// with fractions.
+class ExactRoot {
+public:
+    ExactRoot(std::int32_t a, std::int32_t b, const WideUnsigned& disc, int s)
+        : m_a(a), m_b(b), m_disc(disc), m_s(s) {}
+
+    // The sign of root − p/q, for q > 0. Multiplied out by 2a·q:
+    // root − p/q has the sign of a times that of s·q·√D − (2a·p + b·q), and
+    // q·√D against a whole number t ≥ 0 compares as q²·D against t².
+    int compare(const Signed& p, const WideUnsigned& q) const {
+        const Signed r = plus(times(2 * std::int64_t{m_a}, p), times(m_b, {false, q}));
+        const int sign = m_s > 0 ? rootAgainst(q, r) : -rootAgainst(q, negated(r));
+        return m_a > 0 ? sign : -sign;
+    }
+
+private:
+    // The sign of q·√D − t.
+    int rootAgainst(const WideUnsigned& q, const Signed& t) const {
+        if (t.negative) return 1;
+        return signOf(q * q * m_disc <=> t.size * t.size);
+    }
+
+    std::int32_t m_a, m_b;
+    WideUnsigned m_disc;
+    int m_s;
+};
+
+// The sign of |root| − (halves / 2)·10^e, for a root whose sign is `sign`.
+int compareMagnitude(const ExactRoot& root, int sign, std::int64_t halves, int e) {
+    WideUnsigned p = halves;
+    WideUnsigned q = 2;
+    if (e >= 0) {
+        p = p * powerOfTen(e);
+    } else {
+        q = q * powerOfTen(-e);
+    }
+    return sign * root.compare({sign < 0, p}, q);
+}
+
+// The root rounded to ten significant digits, halves away from zero, found
+// from a close estimate and then settled by exact comparisons: the estimate
+// only decides where the search starts.
+RoundedRoot rounded(const ExactRoot& root, long double estimate) {
+    const int sign = root.compare({}, 1);
+    if (sign == 0) return {};
+    const long double size = std::fabs(estimate);
+    int e =
+        std::isfinite(size) && size > 0 ? static_cast<int>(std::floor(std::log10(size))) - 9 : -9;
+    for (;;) {
+        if (e < kMinExponent || e > kMaxExponent) throw SolveError("root out of range");
+        const long double scaled = size * std::pow(10.0L, -e);
+        // Only where the search starts; kept near the ten-digit range.
+        std::int64_t m = kSignificandLimit;
+        if (std::isfinite(scaled) && scaled < kSignificandLimit) {
+            m = std::max<std::int64_t>(std::llround(scaled), kLeastSignificand - 1);
+        }
+        while (compareMagnitude(root, sign, 2 * m + 1, e) >= 0) ++m;  // a half goes up
+        while (compareMagnitude(root, sign, 2 * m - 1, e) < 0) --m;
+        if (m >= kSignificandLimit) {
+            ++e;  // rounded up to 10^10 units: one digit further left
+        } else if (m < kLeastSignificand) {
+            --e;
+        } else {
+            const bool exact = compareMagnitude(root, sign, 2 * m, e) == 0;
+            while (m % 10 == 0) {
+                m /= 10;
+                ++e;
+            }
+            return {sign * m, e, exact};
+        }
+    }
+}
+
+std::u16string ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
+
+std::u16string superscript(int n) {
+    static constexpr char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    std::u16string text = n < 0 ? u"⁻" : u"";
+    for (char digit : std::to_string(n < 0 ? -n : n)) text += kDigits[digit - '0'];
+    return text;
+}
+
+}  // namespace
 
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
-    // b² − 4ac is exact in 64 bits; long double carries the square root and
-    // the divisions with room to spare before the one rounding to double.
-    const std::int64_t disc = std::int64_t{b} * b - 4 * std::int64_t{a} * c;
+    // D = b² − 4ac exactly: 4ac alone may need 65 bits.
+    const WideUnsigned bSquared = magnitude(b) * magnitude(b);
+    const WideUnsigned fourAC = magnitude(4 * std::int64_t{a}) * magnitude(c);
+    const bool acNegative = (a < 0) != (c < 0);
+    const WideUnsigned disc = acNegative ? bSquared + fourAC : bSquared - fourAC;
+    const ExactRoot x1(a, b, disc, +1), x2(a, b, disc, -1);
+
+    // Estimates in the numerically stable form q = −(b + sign(b)·√D) / 2,
+    // roots q/a and c/q, so a small root next to a large one keeps its
+    // digits and the search below starts beside the answer.
     const long double la = a, lb = b, lc = c;
     if (disc == 0) {
-        const double root = static_cast<double>(-lb / (2 * la));
-        return {root, root};
+        const long double root = -lb / (2 * la);
+        return {rounded(x1, root), rounded(x2, root)};
     }
-    const long double sqrtDisc = std::sqrt(static_cast<long double>(disc));
+    const long double sqrtDisc = std::sqrt(disc.approximate());
     // q has the sign of −b, so −b and ∓√D never cancel; it is never 0 here
     // because √D > 0.
     const long double q = b >= 0 ? -(lb + sqrtDisc) / 2 : -(lb - sqrtDisc) / 2;
-    const double byA = static_cast<double>(q / la);
-    const double byQ = static_cast<double>(lc / q);
     // For b ≥ 0, q/a = (−b − √D)/2a is X2; for b < 0 it is X1.
-    return b >= 0 ? DecimalRoots{byQ, byA} : DecimalRoots{byA, byQ};
+    const long double byA = q / la, byQ = lc / q;
+    return {rounded(x1, b >= 0 ? byQ : byA), rounded(x2, b >= 0 ? byA : byQ)};
 }
 
-std::u16string decimalText(double x) {
-    if (x == 0) x = 0;  // −0 reads as 0
-    char buffer[32];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 10);
-    (void)ec;  // 32 characters hold any double at ten digits
-    return std::u16string(buffer, end);
+std::u16string decimalText(const RoundedRoot& root) {
+    if (root.significand == 0) return u"0";
+    const std::int64_t size = root.significand < 0 ? -root.significand : root.significand;
+    const std::string digits = std::to_string(size);
+    const int count = static_cast<int>(digits.size());
+    const int lead = root.exponent + count - 1;  // the power of ten of the first digit
+    std::u16string text = root.significand < 0 ? u"-" : u"";
+    if (lead < -4 || lead >= 10) {
+        text += static_cast<char16_t>(digits[0]);
+        if (count > 1) text += u"." + ascii(std::string_view(digits).substr(1));
+        return text + u"×10" + superscript(lead);
+    }
+    if (root.exponent >= 0) {
+        return text + ascii(digits) + std::u16string(static_cast<std::size_t>(root.exponent), u'0');
+    }
+    const int whole = count + root.exponent;  // digits before the point
+    if (whole <= 0) {
+        return text + u"0." + std::u16string(static_cast<std::size_t>(-whole), u'0') +
+               ascii(digits);
+    }
+    const auto point = static_cast<std::size_t>(whole);
+    return text + ascii(std::string_view(digits).substr(0, point)) + u"." +
+           ascii(std::string_view(digits).substr(point));
 }
 
-std::u16string approximationText(const DecimalRoots& roots) {
-    return u"近似值：X1 ≈ " + decimalText(roots.x1) + u"，X2 ≈ " + decimalText(roots.x2);
+std::u16string decimalRootsText(const DecimalRoots& roots) {
+    const auto relation = [](const RoundedRoot& root) {
+        return std::u16string(root.exact ? u" = " : u" ≈ ");
+    };
+    return u"化成小数：X1" + relation(roots.x1) + decimalText(roots.x1) + u"，X2" +
+           relation(roots.x2) + decimalText(roots.x2);
 }
 
 }  // namespace zelmora

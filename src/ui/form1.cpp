@@ -234,7 +234,7 @@ void Form1::compute() {
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
     if (result.outcome == Outcome::Answer) {
-        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)));
+        m_slide->setAnswerText(qs(result.text), qs(decimalRootsText(*result.decimals)));
         m_compute->setText(qs(texts::kIdle));
         gundong();
         return;

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{u"根号5", 0}, ParseCase{u"12abc", 12}, ParseCase{u"-0.25", -0.25},
                     ParseCase{u"1.2.3", 1.2}, ParseCase{u"1.5E+3", 1500}, ParseCase{u"2e", 2},
                     ParseCase{u"2e+", 2}, ParseCase{u"\t-\n4 5", -45}, ParseCase{u"5.", 5},
-                    ParseCase{u"1e-400", 0}, ParseCase{u"0e999999999999999999", 0},
+                    ParseCase{u"1e-400", 0}, ParseCase{u"1e-50", 1e-50},
+                    ParseCase{u"-2.5e-300", -2.5e-300}, ParseCase{u"0e999999999999999999", 0},
                     ParseCase{u"1.7976931348623157e308", std::numeric_limits<double>::max()},
                     ParseCase{u"0.1", 0.1}, ParseCase{u"1\r2", 1}));
 

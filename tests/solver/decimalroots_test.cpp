@@ -31,6 +31,18 @@ long double readNumber(std::u16string_view text) {
     return value;
 }
 
+// A decimal as decimalText writes it, «-2.157962884×10⁻⁵» included.
+long double readDecimalText(std::u16string_view text) {
+    const std::size_t times = text.find(u"×10");
+    if (times == std::u16string_view::npos) return readNumber(text);
+    static constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    std::u16string exponent = u"e";
+    for (char16_t ch : text.substr(times + 3)) {
+        exponent += ch == u'⁻' ? u'-' : static_cast<char16_t>(u'0' + kSuperscripts.find(ch));
+    }
+    return readNumber(std::u16string(text.substr(0, times)) + exponent);
+}
+
 // The exact value of a root as the answer writes it: «4», «1/-2»,
 // «(2+根号6) /2», «-3+2倍根号2», «(3-2倍根号3) /3».
 long double exactRoot(std::u16string_view root) {
@@ -48,12 +60,18 @@ long double exactRoot(std::u16string_view root) {
     }
     const std::size_t sign = root.find_first_of(u"+-", 1);
     const std::u16string_view coefficient = root.substr(sign + 1, radical - sign - 1);
-    long double k = 1;
-    if (!coefficient.empty())
-        k = readNumber(coefficient.substr(0, coefficient.size() - 1));  // drop 倍
-    const long double term = k * std::sqrt(readNumber(root.substr(radical + 2)));
-    const long double p = readNumber(root.substr(0, sign));
-    return (root[sign] == u'+' ? p + term : p - term) / denominator;
+    std::int64_t k = 1;
+    if (!coefficient.empty()) {
+        k = static_cast<std::int64_t>(readNumber(coefficient.substr(0, coefficient.size() - 1)));
+    }
+    const auto m = static_cast<std::int64_t>(readNumber(root.substr(radical + 2)));
+    const auto p = static_cast<std::int64_t>(readNumber(root.substr(0, sign)));
+    const long double term =
+        (root[sign] == u'+' ? 1 : -1) * k * std::sqrt(static_cast<long double>(m));
+    // p + term where the two do not cancel; where they do (a small root
+    // beside a large one), (p² − k²·m) / (p − term) with its numerator exact.
+    if ((p < 0) == (term < 0)) return (p + term) / denominator;
+    return static_cast<long double>(p * p - k * k * m) / ((p - term) * denominator);
 }
 
 // The text after «X1 = » up to the line's end.
@@ -62,18 +80,34 @@ std::u16string_view rootLine(std::u16string_view answer, std::u16string_view lab
     return answer.substr(start, answer.find(u"\r\n", start) - start);
 }
 
-void expectClose(long double actual, long double exact, std::u16string_view what) {
+// The rounded root as a number.
+long double valueOf(const RoundedRoot& root) {
+    return static_cast<long double>(root.significand) * std::pow(10.0L, root.exponent);
+}
+
+// A rounded root lies within half a unit of its tenth digit of the exact root
+// (a little more for the long double the test computes it in), holds at most
+// ten digits, and is exact for a root of 0 and never for an irrational one.
+void expectRounded(const RoundedRoot& rounded, long double exact, bool irrational,
+                   std::u16string_view what) {
+    const long double value = valueOf(rounded);
+    ASSERT_TRUE(std::isfinite(value)) << printable(what);
+    EXPECT_LT(std::llabs(rounded.significand), 10'000'000'000LL) << printable(what);
     if (exact == 0) {
-        EXPECT_EQ(actual, 0) << printable(what);
-    } else {
-        EXPECT_LE(std::fabs(actual - exact), 1e-9L * std::fabs(exact))
-            << printable(what) << ": " << static_cast<double>(actual) << " vs "
-            << static_cast<double>(exact);
+        EXPECT_TRUE(rounded.significand == 0 && rounded.exact) << printable(what);
+        return;
+    }
+    const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(exact))) - 9);
+    EXPECT_LE(std::fabs(value - exact), unit * 0.500001L)
+        << printable(what) << ": " << static_cast<double>(value) << " vs "
+        << static_cast<double>(exact);
+    if (irrational) {
+        EXPECT_FALSE(rounded.exact) << printable(what);
     }
 }
 
-// The decimals, and their ten-digit texts, agree with the exact roots the
-// answer shows, X1 with X1 and X2 with X2.
+// The decimals, and their texts, agree with the exact roots the answer shows,
+// X1 with X1 and X2 with X2; every decimal is finite.
 void expectDecimalsMatchAnswer(std::u16string_view a, std::u16string_view b,
                                std::u16string_view c) {
     const SolveResult result = solve(a, b, c);
@@ -84,12 +118,17 @@ void expectDecimalsMatchAnswer(std::u16string_view a, std::u16string_view b,
         return;
     }
     ASSERT_TRUE(result.decimals.has_value()) << printable(what);
-    const long double x1 = exactRoot(rootLine(result.text, u"X1 = "));
-    const long double x2 = exactRoot(rootLine(result.text, u"X2 = "));
-    expectClose(result.decimals->x1, x1, what);
-    expectClose(result.decimals->x2, x2, what);
-    expectClose(readNumber(decimalText(result.decimals->x1)), x1, what);
-    expectClose(readNumber(decimalText(result.decimals->x2)), x2, what);
+    const std::u16string_view x1 = rootLine(result.text, u"X1 = ");
+    const std::u16string_view x2 = rootLine(result.text, u"X2 = ");
+    const bool irrational = x1.find(u"根号") != std::u16string_view::npos;
+    expectRounded(result.decimals->x1, exactRoot(x1), irrational, what);
+    expectRounded(result.decimals->x2, exactRoot(x2), irrational, what);
+    for (const RoundedRoot& rounded : {result.decimals->x1, result.decimals->x2}) {
+        const long double value = valueOf(rounded);
+        EXPECT_LE(std::fabs(readDecimalText(decimalText(rounded)) - value),
+                  1e-15L * std::fabs(value))
+            << printable(decimalText(rounded));
+    }
 }
 
 struct EquationCase {
@@ -121,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EquationCase{u"536870911", u"0", u"-1"},  // tiny roots of a large a
                     EquationCase{u"1", u"0", u"-536870911"},  // large irrational roots
                     EquationCase{u"1/32767", u"1", u"0"},     // tiny coefficient
+                    EquationCase{u"3", u"0", u"0"},           // b = c = 0: a double root of 0
+                    EquationCase{u"-1/2", u"0", u"0"},        // the same after a common denominator
                     EquationCase{u"1", u"0", u"1"},           // no real roots: no decimals
                     EquationCase{u"0", u"2", u"1"}));         // failure: no decimals
 
@@ -160,37 +201,116 @@ TEST(DecimalsOfAnswers, AgreeOnGeneratedEquations) {
     }
 }
 
-struct TextCase {
-    double value;
+struct NearTieCase {
+    std::int32_t a, b, c;
     std::u16string text;
 };
 
-// The value in its shortest exact form, so no two rows print alike.
+void PrintTo(const NearTieCase& t, std::ostream* os) {
+    *os << t.a << ", " << t.b << ", " << t.c << " → " << printable(t.text);
+}
+
+class NearTies : public testing::TestWithParam<NearTieCase> {};
+
+TEST_P(NearTies, AreRoundedOnceFromTheExactRoot) {
+    EXPECT_EQ(decimalRootsText(decimalRoots(GetParam().a, GetParam().b, GetParam().c)),
+              GetParam().text);
+}
+
+// Roots within a millionth of a unit of the tenth digit from a midpoint, where
+// rounding a double to ten digits goes wrong (the first twelve did), and
+// rational roots exactly on one, which go away from zero. Found by a search
+// over equations the calculator answers; each expected text is the root
+// computed with Python's decimal module to 80 digits, rounded ROUND_HALF_UP
+// to ten significant digits and written as decimalText writes it. The comment
+// gives the start of the root nearest its midpoint.
+const NearTieCase kNearTies[] = {
+    {135, -799, -522,
+     u"化成小数：X1 ≈ 6.512269537，X2 ≈ -0.593751018"},  // X1 = 6.5122695365000001539083
+    {3920, -23566, -21112,
+     u"化成小数：X1 ≈ 6.803360308，X2 ≈ -0.7916256146"},  // X1 = 6.8033603084999998832735
+    {7724, -23905, -44547,
+     u"化成小数：X1 ≈ 4.404361915，X2 ≈ -1.309462899"},  // X1 = 4.4043619154999989060645
+    {-45198, 2006, 2551,
+     u"化成小数：X1 ≈ -0.216415127，X2 ≈ 0.2607976219"},  // X2 = 0.2607976218500000105566
+    {515714, 21653, -19,
+     u"化成小数：X1 ≈ 0.000859866811，X2 ≈ -0.04284631666"},  // X2 = -0.042846316664999998400
+    {-54423, 38367, -5,
+     u"化成小数：X1 ≈ 0.000130344427，X2 ≈ 0.7048473305"},  // X1 = 0.0001303444269500000080
+    {-885484, 24374, -20,
+     u"化成小数：X1 ≈ 0.0008465836469，X2 ≈ 0.02667960542"},  // X1 = 0.0008465836469499999841
+    {76, 2213, -28,
+     u"化成小数：X1 ≈ 0.01264701492，X2 ≈ -29.13106807"},  // X1 = 0.0126470149249999994900
+    {-83, 26533, 2154,
+     u"化成小数：X1 ≈ -0.08116131857，X2 ≈ 319.7558601"},  // X1 = -0.081161318574999995889
+    {23114, -51, -28,
+     u"化成小数：X1 ≈ 0.03592569364，X2 ≈ -0.03371923867"},  // X1 = 0.0359256936350000005785
+    {-531552, 707, 55,
+     u"化成小数：X1 ≈ -0.009528732108，X2 ≈ 0.01085879953"},  // X1 = -0.009528732108499999916
+    {-546267, -93, 79,
+     u"化成小数：X1 ≈ -0.01211114378，X2 ≈ 0.01194089737"},  // X1 = -0.012111143784999999619
+    {-68, 2517, -1956,
+     u"化成小数：X1 ≈ 0.7941542745，X2 ≈ 36.22055161"},  // X1 = 0.7941542744500000011417
+    {55, 37, -2634,
+     u"化成小数：X1 ≈ 6.592131842，X2 ≈ -7.264859114"},  // X1 = 6.5921318415000000502224
+    {2545, 1056, -46,
+     u"化成小数：X1 ≈ 0.03975217823，X2 ≈ -0.4546834159"},  // X2 = -0.454683415949999985572
+    {3, 913, -264203,
+     u"化成小数：X1 ≈ 181.3334999，X2 ≈ -485.6668333"},  // X2 = -485.6668332500000416354
+    {-51, -18484, 1957,
+     u"化成小数：X1 ≈ -362.537217，X2 ≈ 0.1058444408"},  // X2 = 0.1058444408499999293539
+    {-594853, 34658, -2,
+     u"化成小数：X1 ≈ 5.776400353×10⁻⁵，X2 ≈ 0.05820536991"},  // X1 = 0.0000577640035250000107
+    {-167858847, -14869, 2,
+     u"化成小数：X1 ≈ -0.0001620882933，X2 ≈ 7.350791602×10⁻⁵"},   // X2 = 0.0000735079160249999930
+    {32768, -1, 0, u"化成小数：X1 ≈ 3.051757813×10⁻⁵，X2 = 0"},    // X1 = 0.000030517578125
+    {-32768, -1, 0, u"化成小数：X1 ≈ -3.051757813×10⁻⁵，X2 = 0"},  // X1 = -0.000030517578125
+    {1024, -35866, 0, u"化成小数：X1 ≈ 35.02539063，X2 = 0"},      // X1 = 35.025390625
+    {-10240, -3245, 0, u"化成小数：X1 ≈ -0.3168945313，X2 = 0"},   // X1 = -0.31689453125
+};
+
+INSTANTIATE_TEST_SUITE_P(Roots, NearTies, testing::ValuesIn(kNearTies));
+
+struct TextCase {
+    RoundedRoot root;
+    std::u16string text;
+};
+
 void PrintTo(const TextCase& t, std::ostream* os) {
-    char shortest[32];
-    *os << std::string_view(shortest, std::to_chars(shortest, shortest + 32, t.value).ptr) << " → "
-        << printable(t.text);
+    *os << t.root.significand << "e" << t.root.exponent << " → " << printable(t.text);
 }
 
 class DecimalTextTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(DecimalTextTest, WritesTenSignificantDigits) {
-    EXPECT_EQ(decimalText(GetParam().value), GetParam().text);
+TEST_P(DecimalTextTest, WritesTheDigitsAsStudentsDo) {
+    EXPECT_EQ(decimalText(GetParam().root), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, DecimalTextTest,
-                         testing::Values(TextCase{2.2247448713915890, u"2.224744871"},
-                                         TextCase{-0.22474487139158905, u"-0.2247448714"},
-                                         TextCase{-0.0, u"0"}, TextCase{0.5, u"0.5"},
-                                         TextCase{2, u"2"}, TextCase{-46340, u"-46340"},
-                                         TextCase{1.0 / 3, u"0.3333333333"},
-                                         TextCase{2.1579628830e-5, u"2.157962883e-05"},
-                                         TextCase{1e15, u"1e+15"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, DecimalTextTest,
+    testing::Values(TextCase{{2224744871, -9}, u"2.224744871"},
+                    TextCase{{-2247448714, -10}, u"-0.2247448714"}, TextCase{{0, 0}, u"0"},
+                    TextCase{{75, -2}, u"0.75"}, TextCase{{2, 0}, u"2"},
+                    TextCase{{-4634, 1}, u"-46340"}, TextCase{{5, 9}, u"5000000000"},
+                    TextCase{{1234567891, -13}, u"0.0001234567891"},  // still positional
+                    TextCase{{-2157962884, -14}, u"-2.157962884×10⁻⁵"},
+                    TextCase{{3, -12}, u"3×10⁻¹²"}, TextCase{{1, 10}, u"1×10¹⁰"},
+                    TextCase{{9999999999, 6}, u"9.999999999×10¹⁵"}));
 
-TEST(ApproximationText, NamesBothRootsInOrder) {
-    EXPECT_EQ(approximationText({2.224744871391589, -0.224744871391589}),
-              u"近似值：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
-    EXPECT_EQ(approximationText(*solve(u"1", u"-3", u"2").decimals), u"近似值：X1 ≈ 2，X2 ≈ 1");
+TEST(DecimalRootsText, SaysEqualsOnlyForAnExactRoot) {
+    EXPECT_EQ(decimalRootsText(*solve(u"1", u"-3", u"2").decimals), u"化成小数：X1 = 2，X2 = 1");
+    EXPECT_EQ(decimalRootsText(*solve(u"4", u"-3", u"0").decimals), u"化成小数：X1 = 0.75，X2 = 0");
+    EXPECT_EQ(decimalRootsText(*solve(u"3", u"-1", u"0").decimals),
+              u"化成小数：X1 ≈ 0.3333333333，X2 = 0");
+    EXPECT_EQ(decimalRootsText(*solve(u"2", u"-4", u"-1").decimals),
+              u"化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
+    // 1/8192 has exactly ten digits, 1/65536 twelve.
+    EXPECT_EQ(decimalRootsText(*solve(u"8192", u"-1", u"0").decimals),
+              u"化成小数：X1 = 0.0001220703125，X2 = 0");
+    EXPECT_EQ(decimalRootsText(*solve(u"65536", u"-1", u"0").decimals),
+              u"化成小数：X1 ≈ 1.525878906×10⁻⁵，X2 = 0");
+    // a·x² = 0: both roots 0, never 0/0.
+    EXPECT_EQ(decimalRootsText(*solve(u"-7/3", u"0", u"0").decimals), u"化成小数：X1 = 0，X2 = 0");
 }
 
 }  // namespace

@@ -563,10 +563,16 @@ void tst_Form1::decimalsBesideAnswer_data() {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("decimals");
-    QTest::newRow("rational") << QStringList{"1", "-3", "2"} << kAnswer132
-                              << QStringLiteral("近似值：X1 ≈ 2，X2 ≈ 1");
+    QTest::newRow("exact") << QStringList{"1", "-3", "2"} << kAnswer132
+                           << QStringLiteral("化成小数：X1 = 2，X2 = 1");
     QTest::newRow("irrational") << QStringList{"2", "-4", "-1"} << kIrrational
-                                << QStringLiteral("近似值：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
+                                << QStringLiteral("化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
+    QTest::newRow("tiny, on a midpoint")
+        << QStringList{"32768", "-1", "0"}
+        << QStringLiteral(
+               "计算完成，计算结果如下：\r\nX1 = 1/32768\r\nX2 = 0\r\n"
+               "----------\r\nb的平方减4ac = 1")
+        << QStringLiteral("化成小数：X1 ≈ 3.051757813×10⁻⁵，X2 = 0");
 }
 
 void tst_Form1::decimalsBesideAnswer() {
@@ -577,7 +583,7 @@ void tst_Form1::decimalsBesideAnswer() {
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answerLabel);
     const QString idle = reader->text(QAccessible::Description);
     QVERIFY(answerLabel->toolTip().isEmpty());
-    QVERIFY(!idle.contains(QStringLiteral("近似值")));
+    QVERIFY(!idle.contains(QStringLiteral("化成小数")));
 
     fill(boxes[0], boxes[1], boxes[2]);
     m_form->compute();

@@ -8,7 +8,9 @@
 // rest is UTF-16LE code units. The decoded text is cut at its first two
 // U+0000 into the boxes a, b and c, or into thirds when it holds fewer.
 
+#include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -231,10 +233,75 @@ bool radicalRoot(std::u16string_view text, Radical& r) {
 
 int signOf(Wide v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
+Wide absolute(Wide v) { return v < 0 ? -v : v; }
+
+Wide powerOfTen(int n) {
+    Wide p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// The shape every rounded root has: at most ten digits without a trailing
+// zero, a finite value; `unit` is the power of ten of its tenth digit.
+const char* roundedShapeFault(const zelmora::RoundedRoot& root, int& unit) {
+    const std::int64_t m = root.significand;
+    if (m <= -10'000'000'000 || m >= 10'000'000'000) return "a decimal with more than ten digits";
+    if (m == 0) return root.exponent == 0 && root.exact ? nullptr : "a zero decimal out of form";
+    if (m % 10 == 0) return "a decimal with a trailing zero";
+    if (root.exponent < -40 || root.exponent > 40) return "a decimal beyond any root's size";
+    int digits = 0;
+    for (std::int64_t rest = m; rest != 0; rest /= 10) ++digits;
+    unit = root.exponent + digits - 10;
+    return nullptr;
+}
+
+// The decimal of the rational root n/d is that root rounded to ten
+// significant digits, halves away from zero, and says whether it is exact.
+const char* rationalDecimalFault(const zelmora::RoundedRoot& root, Wide n, Wide d) {
+    int unit = 0;
+    if (const char* fault = roundedShapeFault(root, unit)) return fault;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    if (root.significand == 0) return n == 0 ? nullptr : "a decimal of 0 for a root that is not";
+    // (root − decimal) · d · 10^−unit against half a unit, all whole: for a
+    // positive unit only the root and the decimal are scaled, by d.
+    const Wide decimal = Wide{root.significand} * powerOfTen(root.exponent - std::min(unit, 0));
+    const Wide difference = unit <= 0 ? n * powerOfTen(-unit) - d * decimal : n - d * decimal;
+    const Wide half = unit <= 0 ? d : d * powerOfTen(unit);
+    if (2 * absolute(difference) > half) return "a decimal more than half a unit from its root";
+    if (2 * absolute(difference) == half && signOf(difference) == signOf(n)) {
+        return "a decimal halfway from its root rounded toward zero";
+    }
+    if (root.exact != (difference == 0)) return "a decimal marked exact wrongly";
+    return nullptr;
+}
+
+// The same for the radical root (p ± k·√m) / q, in long double (never exact).
+const char* radicalDecimalFault(const zelmora::RoundedRoot& root, const Radical& r, int sign) {
+    int unit = 0;
+    if (const char* fault = roundedShapeFault(root, unit)) return fault;
+    if (root.exact || root.significand == 0) return "an irrational root's decimal marked exact";
+    // Where p and ±k·√m cancel, (p² − k²·m) / (p ∓ k·√m) keeps the digits.
+    const long double term = sign * r.k * std::sqrt(static_cast<long double>(r.m));
+    const long double value =
+        (r.p < 0) == (term < 0)
+            ? (r.p + term) / r.q
+            : static_cast<long double>(Wide{r.p} * r.p - Wide{r.k} * r.k * r.m) /
+                  ((r.p - term) * r.q);
+    const long double decimal = root.significand * std::pow(10.0L, root.exponent);
+    if (!std::isfinite(decimal) || std::fabs(value - decimal) > 0.500001L * std::pow(10.0L, unit)) {
+        return "a decimal more than half a unit from its root";
+    }
+    return nullptr;
+}
+
 // The answer is one of the two layouts, line by line, and says what is true
 // of the equation a·x² + b·x + c = 0 that the Solve command holds once it has
 // read the boxes and brought them to one denominator.
-const char* answerFault(std::u16string_view text, const zelmora::reference::Coefficients& eq) {
+const char* answerFault(std::u16string_view text, const zelmora::reference::Coefficients& eq,
+                        const zelmora::DecimalRoots& decimals) {
     const std::vector<std::u16string_view> l = lines(text);
     for (std::u16string_view line : l) {
         if (line.find(u'\r') != std::u16string_view::npos ||
@@ -269,7 +336,8 @@ const char* answerFault(std::u16string_view text, const zelmora::reference::Coef
         // X1 − X2 = √D / a.
         const int order = signOf(Wide{n1} * d2 - Wide{n2} * d1) * signOf(Wide{d1} * d2);
         if (order != (disc == 0 ? 0 : signOf(a))) return "X1 and X2 in the wrong order";
-        return nullptr;
+        if (const char* fault = rationalDecimalFault(decimals.x1, n1, d1)) return fault;
+        return rationalDecimalFault(decimals.x2, n2, d2);
     }
     if (l.size() == 6) {
         if (l[0] != u"此方程结果为无理数，结果用根号表示，程序已经完成计算" ||
@@ -303,7 +371,8 @@ const char* answerFault(std::u16string_view text, const zelmora::reference::Coef
             return "a radical root that is no root";
         }
         if (signOf(q) != signOf(a)) return "X1 and X2 in the wrong order";
-        return nullptr;
+        if (const char* fault = radicalDecimalFault(decimals.x1, r1, +1)) return fault;
+        return radicalDecimalFault(decimals.x2, r1, -1);
     }
     return "neither layout";
 }
@@ -364,11 +433,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Outcome::Answer: {
             const auto eq = zelmora::reference::commonCoefficients(a, b, c);
             if (!eq) fail("an answer for boxes that do not read as an equation", a, b, c, result);
-            if (const char* fault = answerFault(result.text, *eq)) fail(fault, a, b, c, result);
+            if (!result.decimals) fail("an answer without decimals", a, b, c, result);
+            if (const char* fault = answerFault(result.text, *eq, *result.decimals)) {
+                fail(fault, a, b, c, result);
+            }
             break;
         }
         default:
             fail("an outcome that is none of the four", a, b, c, result);
+    }
+    if (result.outcome != Outcome::Answer && result.decimals) {
+        fail("decimals without an answer", a, b, c, result);
     }
     if (anyEmpty && result.outcome != Outcome::EmptyBox) {
         fail("an empty box that did not win", a, b, c, result);

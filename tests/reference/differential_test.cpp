@@ -1,6 +1,9 @@
 // The closed-form core against the step-by-step reference on many thousands
 // of generated inputs (fixed seeds, so a failure reproduces). The expected
 // texts of single cases are asserted in the unit tests of each procedure.
+// Both sides share the number and text conversions and neither's decimals
+// are compared, so a fault there passes unseen here; the conversions' and the
+// decimals' own tests and the fuzzer are what catch it.
 
 #include <gtest/gtest.h>
 

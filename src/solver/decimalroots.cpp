@@ -148,6 +148,7 @@ std::u16string superscript(int n) {
 }  // namespace
 
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (a == 0) throw SolveError("not a quadratic equation");
     // D = b² − 4ac exactly: 4ac alone may need 65 bits.
     const WideUnsigned bSquared = magnitude(b) * magnitude(b);
     const WideUnsigned fourAC = magnitude(4 * std::int64_t{a}) * magnitude(c);

@@ -24,9 +24,9 @@ struct DecimalRoots {
 };
 
 // The roots of a·x² + b·x + c = 0 for 32-bit whole coefficients with a ≠ 0
-// and D = b² − 4ac ≥ 0, the equations the calculator answers. Every digit is
-// decided by exact integer comparisons with the root, so none depends on the
-// compiler's floating-point types.
+// and D = b² − 4ac ≥ 0, the equations the calculator answers; a SolveError
+// for a = 0 or D < 0. Every digit is decided by exact integer comparisons
+// with the root, so none depends on the compiler's floating-point types.
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // A rounded root as students write it, with "." as the decimal point whatever

@@ -4,10 +4,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "arith/solveerror.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -270,6 +272,25 @@ const NearTieCase kNearTies[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Roots, NearTies, testing::ValuesIn(kNearTies));
+
+// Beyond what the calculator answers, the contract holds for every 32-bit
+// coefficient: here 4ac needs 65 bits and the largest root is above 2^31.
+// Expected texts as for the table above.
+TEST(DecimalRoots, HoldForTheWholeThirtyTwoBitRange) {
+    constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(decimalRootsText(decimalRoots(kLeast, kLeast, kMost)),
+              u"化成小数：X1 ≈ -1.618033989，X2 ≈ 0.6180339885");
+    EXPECT_EQ(decimalRootsText(decimalRoots(kMost, kLeast, kLeast)),
+              u"化成小数：X1 ≈ 1.618033989，X2 ≈ -0.6180339888");
+    EXPECT_EQ(decimalRootsText(decimalRoots(1, kLeast, kLeast)),
+              u"化成小数：X1 ≈ 2147483649，X2 ≈ -0.9999999995");
+}
+
+TEST(DecimalRoots, FailForAnEquationWithoutTwoRealRoots) {
+    EXPECT_THROW(decimalRoots(0, 2, 1), SolveError);
+    EXPECT_THROW(decimalRoots(1, 0, 1), SolveError);
+}
 
 struct TextCase {
     RoundedRoot root;

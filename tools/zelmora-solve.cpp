@@ -38,23 +38,28 @@ using zelmora::tools::toUtf8;
 // «2», «-0.2247448714», «0.0001303444269», «3.051757813e-05».
 std::string jsonNumber(const zelmora::RoundedRoot& root) {
     if (root.significand == 0) return "0";
-    std::string digits =
-        std::to_string(root.significand < 0 ? -root.significand : root.significand);
-    const std::string sign = root.significand < 0 ? "-" : "";
-    const int size = static_cast<int>(digits.size());
+    const bool negative = root.significand < 0;
+    const std::string digits = std::to_string(negative ? -root.significand : root.significand);
+    const auto size = static_cast<int>(digits.size());
     const int point = size + root.exponent;  // the value is 0.digits × 10^point
+    // Built by appending only, as GCC 12 warns falsely (-Wrestrict) about
+    // inserting into a string.
+    std::string text = negative ? "-" : "";
     if (root.exponent >= 0 && point <= 15) {
-        return sign + digits + std::string(static_cast<std::size_t>(root.exponent), '0');
+        text.append(digits).append(static_cast<std::size_t>(root.exponent), '0');
+    } else if (point > 0 && point <= 15) {
+        const auto whole = static_cast<std::size_t>(point);
+        text.append(digits, 0, whole).append(".").append(digits, whole);
+    } else if (point > -4 && point <= 0) {
+        text.append("0.").append(static_cast<std::size_t>(-point), '0').append(digits);
+    } else {
+        text += digits[0];
+        if (size > 1) text.append(".").append(digits, 1);
+        char exponent[16];
+        std::snprintf(exponent, sizeof exponent, "e%+03d", point - 1);
+        text += exponent;
     }
-    if (point > 0 && point <= 15) {
-        return sign + digits.insert(static_cast<std::size_t>(point), ".");
-    }
-    if (point > -4 && point <= 0)
-        return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
-    if (size > 1) digits.insert(1, ".");
-    char exponent[16];
-    std::snprintf(exponent, sizeof exponent, "e%+03d", point - 1);
-    return sign + digits + exponent;
+    return text;
 }
 
 std::string solveLine(std::string_view line) {

@@ -175,35 +175,42 @@ DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
 
 std::u16string decimalText(const RoundedRoot& root) {
     if (root.significand == 0) return u"0";
-    const std::int64_t size = root.significand < 0 ? -root.significand : root.significand;
-    const std::string digits = std::to_string(size);
-    const int count = static_cast<int>(digits.size());
+    const bool negative = root.significand < 0;
+    const std::string digits = std::to_string(negative ? -root.significand : root.significand);
+    const auto count = static_cast<int>(digits.size());
     const int lead = root.exponent + count - 1;  // the power of ten of the first digit
-    std::u16string text = root.significand < 0 ? u"-" : u"";
+    // Built by appending only: GCC 12 warns falsely (-Wrestrict) about
+    // inserting into a string and about a literal joined to a temporary.
+    std::string text = negative ? "-" : "";
     if (lead < -4 || lead >= 10) {
-        text += static_cast<char16_t>(digits[0]);
-        if (count > 1) text += u"." + ascii(std::string_view(digits).substr(1));
-        return text + u"×10" + superscript(lead);
-    }
-    if (root.exponent >= 0) {
-        return text + ascii(digits) + std::u16string(static_cast<std::size_t>(root.exponent), u'0');
+        text += digits[0];
+        if (count > 1) text.append(".").append(digits, 1);
+        std::u16string scientific = ascii(text);
+        scientific += u"×10";
+        scientific += superscript(lead);
+        return scientific;
     }
     const int whole = count + root.exponent;  // digits before the point
-    if (whole <= 0) {
-        return text + u"0." + std::u16string(static_cast<std::size_t>(-whole), u'0') +
-               ascii(digits);
+    if (root.exponent >= 0) {
+        text.append(digits).append(static_cast<std::size_t>(root.exponent), '0');
+    } else if (whole > 0) {
+        const auto point = static_cast<std::size_t>(whole);
+        text.append(digits, 0, point).append(".").append(digits, point);
+    } else {
+        text.append("0.").append(static_cast<std::size_t>(-whole), '0').append(digits);
     }
-    const auto point = static_cast<std::size_t>(whole);
-    return text + ascii(std::string_view(digits).substr(0, point)) + u"." +
-           ascii(std::string_view(digits).substr(point));
+    return ascii(text);
 }
 
 std::u16string decimalRootsText(const DecimalRoots& roots) {
-    const auto relation = [](const RoundedRoot& root) {
-        return std::u16string(root.exact ? u" = " : u" ≈ ");
-    };
-    return u"化成小数：X1" + relation(roots.x1) + decimalText(roots.x1) + u"，X2" +
-           relation(roots.x2) + decimalText(roots.x2);
+    std::u16string text = u"化成小数：";
+    for (const auto& [label, root] : {std::pair{u"X1", roots.x1}, std::pair{u"X2", roots.x2}}) {
+        if (text.size() > 5) text += u"，";
+        text += label;
+        text += root.exact ? u" = " : u" ≈ ";
+        text += decimalText(root);
+    }
+    return text;
 }
 
 }  // namespace zelmora

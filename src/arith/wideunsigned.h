@@ -48,22 +48,28 @@ public:
     }
 
     friend constexpr WideUnsigned operator*(const WideUnsigned& x, const WideUnsigned& y) {
+        std::size_t yUsed = kLimbs;  // y's limbs up to its highest nonzero one
+        while (yUsed > 0 && y.m_limbs[yUsed - 1] == 0) --yUsed;
         WideUnsigned product;
         for (std::size_t i = 0; i < kLimbs; ++i) {
             if (x.m_limbs[i] == 0) continue;
             std::uint64_t carry = 0;
-            for (std::size_t j = 0; j < kLimbs; ++j) {
+            for (std::size_t j = 0; j < yUsed; ++j) {
                 // At most (2^32 − 1)² + 2·(2^32 − 1) = 2^64 − 1: never wraps.
                 std::uint64_t t = std::uint64_t{x.m_limbs[i]} * y.m_limbs[j] + carry;
-                if (i + j < kLimbs) {
-                    t += product.m_limbs[i + j];
-                    product.m_limbs[i + j] = static_cast<std::uint32_t>(t);
-                    carry = t >> 32;
-                } else if (t != 0) {
-                    throw SolveError("product beyond 256 bits");
+                if (i + j >= kLimbs) {
+                    if (t != 0) throw SolveError("product beyond 256 bits");
+                    continue;  // carry was 0 too
                 }
+                t += product.m_limbs[i + j];
+                product.m_limbs[i + j] = static_cast<std::uint32_t>(t);
+                carry = t >> 32;
             }
-            if (carry != 0) throw SolveError("product beyond 256 bits");
+            // Earlier rows reach only up to limb i − 1 + yUsed: this one is 0.
+            if (carry != 0) {
+                if (i + yUsed >= kLimbs) throw SolveError("product beyond 256 bits");
+                product.m_limbs[i + yUsed] = static_cast<std::uint32_t>(carry);
+            }
         }
         return product;
     }

@@ -27,6 +27,22 @@ constexpr std::array<WideUnsigned, 25> kPowersOfTen = [] {
     return powers;
 }();
 
+// 10^0 to 10^24 as long doubles: exact where long double has 64 bits of
+// mantissa, so scaling an estimate rounds once.
+constexpr std::array<long double, 25> kLongPowersOfTen = [] {
+    std::array<long double, 25> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// size · 10^−e, for |e| within the tables.
+long double scaled(long double size, int e) {
+    if (e < kMinExponent || e > kMaxExponent) throw SolveError("exponent too far");
+    return e <= 0 ? size * kLongPowersOfTen[static_cast<std::size_t>(-e)]
+                  : size / kLongPowersOfTen[static_cast<std::size_t>(e)];
+}
+
 const WideUnsigned& powerOfTen(int n) {
     if (n < 0 || n >= static_cast<int>(kPowersOfTen.size())) throw SolveError("exponent too far");
     return kPowersOfTen[static_cast<std::size_t>(n)];
@@ -102,22 +118,35 @@ int compareMagnitude(const ExactRoot& root, int sign, std::int64_t halves, int e
     return sign * root.compare({sign < 0, p}, q);
 }
 
-// The root rounded to ten significant digits, halves away from zero, found
-// from a close estimate and then settled by exact comparisons: the estimate
-// only decides where the search starts.
-RoundedRoot rounded(const ExactRoot& root, long double estimate) {
-    const int sign = root.compare({}, 1);
-    if (sign == 0) return {};
-    const long double size = std::fabs(estimate);
-    int e =
-        std::isfinite(size) && size > 0 ? static_cast<int>(std::floor(std::log10(size))) - 9 : -9;
+// Within this many units of the tenth digit of a midpoint or of a ten-digit
+// value the estimate decides nothing. Its error is a few units in the last
+// place of a double at worst (about 10^-5 units of the tenth digit), so
+// farther out it rounds, and tells exactness, as the root itself does.
+constexpr long double kUndecided = 1e-3L;
+
+// The estimate's digits where they are certain: its ten-digit significand
+// when it lies clear of every midpoint and every ten-digit value, else 0.
+std::int64_t certainSignificand(long double scaled) {
+    if (!(scaled > kLeastSignificand + 1 && scaled < kSignificandLimit - 1)) return 0;
+    const long double fraction = scaled - std::floor(scaled);
+    if (fraction < kUndecided || fraction > 1 - kUndecided ||
+        std::fabs(fraction - 0.5L) < kUndecided) {
+        return 0;
+    }
+    return std::llround(scaled);
+}
+
+// |root| to ten significant digits by exact comparisons alone, for a root
+// whose sign is `sign` (not 0): the significand from 10^9 to 10^10 − 1 and
+// its exponent. `size` and `e` are the estimate of |root| and its exponent,
+// which only decide where the search starts.
+RoundedRoot settled(const ExactRoot& root, int sign, long double size, int e) {
     for (;;) {
         if (e < kMinExponent || e > kMaxExponent) throw SolveError("root out of range");
-        const long double scaled = size * std::pow(10.0L, -e);
-        // Only where the search starts; kept near the ten-digit range.
-        std::int64_t m = kSignificandLimit;
-        if (std::isfinite(scaled) && scaled < kSignificandLimit) {
-            m = std::max<std::int64_t>(std::llround(scaled), kLeastSignificand - 1);
+        const long double start = scaled(size, e);
+        std::int64_t m = kSignificandLimit;  // kept near the ten-digit range
+        if (std::isfinite(start) && start < kSignificandLimit) {
+            m = std::max<std::int64_t>(std::llround(start), kLeastSignificand - 1);
         }
         while (compareMagnitude(root, sign, 2 * m + 1, e) >= 0) ++m;  // a half goes up
         while (compareMagnitude(root, sign, 2 * m - 1, e) < 0) --m;
@@ -126,14 +155,33 @@ RoundedRoot rounded(const ExactRoot& root, long double estimate) {
         } else if (m < kLeastSignificand) {
             --e;
         } else {
-            const bool exact = compareMagnitude(root, sign, 2 * m, e) == 0;
-            while (m % 10 == 0) {
-                m /= 10;
-                ++e;
-            }
-            return {sign * m, e, exact};
+            return {m, e, compareMagnitude(root, sign, 2 * m, e) == 0};
         }
     }
+}
+
+// The root rounded to ten significant digits, halves away from zero: from
+// its estimate where that is certain, otherwise by exact comparisons.
+RoundedRoot rounded(const ExactRoot& root, long double estimate) {
+    const long double size = std::fabs(estimate);
+    int e = -9;
+    if (std::isfinite(size) && size > 0) {
+        e = std::clamp(static_cast<int>(std::floor(std::log10(static_cast<double>(size)))) - 9,
+                       kMinExponent, kMaxExponent);
+    }
+    RoundedRoot result{certainSignificand(scaled(size, e)), e, false};
+    int sign = estimate < 0 ? -1 : 1;
+    if (result.significand == 0) {
+        sign = root.compare({}, 1);
+        if (sign == 0) return {};
+        result = settled(root, sign, size, e);
+    }
+    while (result.significand % 10 == 0) {
+        result.significand /= 10;
+        ++result.exponent;
+    }
+    result.significand *= sign;
+    return result;
 }
 
 std::u16string ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }

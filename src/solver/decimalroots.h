@@ -25,13 +25,16 @@ struct DecimalRoots {
 
 // The roots of a·x² + b·x + c = 0 for 32-bit whole coefficients with a ≠ 0
 // and D = b² − 4ac ≥ 0, the equations the calculator answers; a SolveError
-// for a = 0 or D < 0. Every digit is decided by exact integer comparisons
-// with the root, so none depends on the compiler's floating-point types.
+// for a = 0 or D < 0. A floating-point estimate decides the digits only
+// where it lies a thousandth of a unit of the tenth digit or more from every
+// midpoint and every ten-digit value, far beyond its error even with 53-bit
+// long doubles; elsewhere exact integer comparisons with the root decide, so
+// no digit depends on the compiler's floating-point types.
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // A rounded root as students write it, with "." as the decimal point whatever
 // the locale: «2», «0.75», «-0.2247448714», «0.0001234567891»; from 10⁻⁵ down,
-// and from 10¹⁰ up, as «2.157962883×10⁻⁵», «1×10¹⁵» (superscript digits and
+// and from 10¹⁰ up, as «2.157962884×10⁻⁵», «1×10¹⁵» (superscript digits and
 // minus).
 std::u16string decimalText(const RoundedRoot& root);
 

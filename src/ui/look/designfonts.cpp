@@ -58,10 +58,9 @@ QFont make(const QStringList& families, double points, QFont::StyleHint hint) {
 }  // namespace
 
 // Drawn unhinted. The free Song faces carry no hinting of their own, so hinting
-// them means FreeType's auto-hinter, which first analyses the whole CJK face:
-// about 15 M instructions and 4 MB of the face read in before the first
-// frame at display scale 1, to move a few captions by a fraction of a pixel.
-// Above scale 1 Qt hints no face anyway.
+// them means FreeType's auto-hinter, which first analyses the whole CJK face
+// before the first frame at display scale 1, to move a few captions by a
+// fraction of a pixel. Above scale 1 Qt hints no face anyway.
 QFont song(double points) {
     QFont font = make({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                        QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),

@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "ui/accessibility/windowaccessible.h"
-#include "ui/widgets/answerlabelaccessible.h"
 
 namespace zelmora {
 namespace {
@@ -25,14 +24,7 @@ QString shownText(QString caption) {
 
 }  // namespace
 
-AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AnswerLabelAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setTextFormat(Qt::PlainText);
-}
+AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void AnswerLabel::setCaption(const QString& caption) {
     const bool first = m_caption.isNull();

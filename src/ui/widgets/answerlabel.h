@@ -13,9 +13,8 @@ namespace zelmora {
 // the glyph box plus an eighth of the font size, or the font's line spacing
 // where that is larger.
 //
-// Screen readers see a static text named by accessibleName() (the window
-// sets "答案") whose value and text are text(); announce() tells them that a
-// new caption can be read.
+// Screen readers see it through AnswerLabelAccessible; announce() tells
+// them that a new caption can be read.
 class AnswerLabel : public QLabel {
     Q_OBJECT
 public:

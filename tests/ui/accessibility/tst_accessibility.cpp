@@ -13,6 +13,7 @@
 
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
+#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -68,6 +69,7 @@ bool reachable(QAccessibleInterface* root, QAccessibleInterface* wanted) {
 class tst_Accessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void names_data();
@@ -84,6 +86,8 @@ private:
 
     Form1* m_form = nullptr;
 };
+
+void tst_Accessibility::initTestCase() { zelmora::installAccessibleClasses(); }
 
 void tst_Accessibility::init() {
     m_form = new Form1;

@@ -10,6 +10,7 @@
 
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
+#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -29,6 +30,7 @@ const QString kRule(40, QLatin1Char('-'));
 class tst_Form1 : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,6 +72,8 @@ private:
 
     Form1* m_form = nullptr;
 };
+
+void tst_Form1::initTestCase() { zelmora::installAccessibleClasses(); }
 
 void tst_Form1::init() {
     m_form = new Form1;

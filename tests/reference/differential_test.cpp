@@ -143,6 +143,16 @@ Call solve(std::u16string a, std::u16string b, std::u16string c) {
             [=](const Procedures& p) { return describe(p.solve(a, b, c)); }};
 }
 
+// A solve call whose reference result is already known, so the reference
+// does not run twice.
+Call solved(std::u16string a, std::u16string b, std::u16string c, const SolveResult& reference) {
+    Call call = solve(std::move(a), std::move(b), std::move(c));
+    call.run = [fast = call.run, known = describe(reference)](const Procedures& p) {
+        return &p == &kReference ? known : fast(p);
+    };
+    return call;
+}
+
 // ---------------------------------------------------------------------------
 // Generated cases
 
@@ -502,8 +512,9 @@ TEST(Differential, SolveOnGeneratedBoxes) {
         [&] {
             for (;;) {
                 auto [a, b, c] = generator.next();
-                if (zelmora::reference::solveWithin(a, b, c, kReferenceSteps)) {
-                    return solve(a, b, c);
+                if (const auto expected =
+                        zelmora::reference::solveWithin(a, b, c, kReferenceSteps)) {
+                    return solved(a, b, c, *expected);
                 }
             }
         },

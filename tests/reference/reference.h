@@ -8,11 +8,11 @@
 #include "solver/radicalroots.h"
 #include "solver/solve.h"
 
-// The solver written out step by step, as slowly and literally as it was
-// first written: every search is trial division over its whole range, every
-// divisibility test in yuefen and checkyuefen reads its values back through
-// their text (the whole form of a real x is toLong(viaText(x))), and every
-// operation runs in its original order. It shares only the number and text
+// The solver written out step by step, slowly and literally: every search
+// is trial division over its whole range, every divisibility test in yuefen
+// and checkyuefen reads its values back through their text (the whole form
+// of a real x is toLong(viaText(x))), and every operation runs in the order
+// the procedures spell out. It shares only the number and text
 // conversions with the program and is never linked into it; the differential
 // test, the fuzzer and the benchmarks check the closed-form core against it.
 //

@@ -37,7 +37,7 @@ bool installed(const QString& family) {
 
 // Only the installed faces of the list, in their order. A family that is not
 // installed costs Qt a system-wide fallback search before it moves on to the
-// next one, several milliseconds at start-up for each font, and ends on the
+// next one, a noticeable cost at start-up for each font, and ends on the
 // same face the rest of the list names. With none of them installed the list
 // stays whole, so the system's substitutes for those names still apply.
 QStringList installedOnly(const QStringList& families) {

@@ -171,4 +171,8 @@ SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_v
     }
 }
 
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+    return solve(a, b, c, Detail::Answer);
+}
+
 }  // namespace zelmora

@@ -55,7 +55,10 @@ inline constexpr std::u16string_view kNoAnswer = u"答案";
 // Detail::WithSteps an answer or no real roots also carries its steps, built
 // from the same working values; the ending and the text do not change.
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c,
-                  Detail detail = Detail::Answer);
+                  Detail detail);
+// The same with Detail::Answer; an overload rather than a default, so that
+// &solve still names a function of the three texts.
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);
 
 // The ending's short name, as zelmora-solve writes it: "answer", "empty",
 // "no_real_roots" or "error".

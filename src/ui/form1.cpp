@@ -24,6 +24,8 @@
 #include "roundshape.h"
 #include "slide.h"
 #include "solver/solve.h"
+#include "stepsaccess.h"
+#include "stepswindow.h"
 #include "twips.h"
 #include "windowaccessible.h"
 #include "windowdrag.h"
@@ -39,6 +41,9 @@ constexpr int kFormHeight = 4215;
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
 const QColor kButtonBackColor(236, 235, 231);
+
+// The answer's tooltip says, under its decimals, how to reach the steps.
+const QString kStepsHint = QStringLiteral("双击、右键或按 Ctrl+I 查看解题过程");
 
 // Text shown on screen: Qt's plain-text layout would turn the CR of a CR LF
 // pair into a line of its own.
@@ -68,6 +73,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         box->installEventFilter(copyShortcut);
         box->installEventFilter(singleEnter);
     }
+
+    m_stepsAccess = new StepsAccess(this, m_label8, {m_text1, m_text2, m_text3});
+    connect(m_stepsAccess, &StepsAccess::viewRequested, this, &Form1::showSteps);
+    connect(m_stepsAccess, &StepsAccess::copyRequested, this, &Form1::copySteps);
 
     // The slide starts with its idle step, 100 twips.
     m_slide = new Slide(m_label8, this);
@@ -228,13 +237,27 @@ void Form1::compute() {
     m_entryA = m_text1->text();
     m_entryB = m_text2->text();
     m_entryC = m_text3->text();
-    const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
+    const SolveResult result =
+        solve(view(m_entryA), view(m_entryB), view(m_entryC), Detail::WithSteps);
+    m_steps.clear();
+    if (result.steps) {
+        for (const std::u16string& line : result.steps->lines) m_steps << qs(line);
+    }
+    m_stepsAccess->setAvailable(!m_steps.isEmpty());
+    if (m_stepsWindow && m_stepsWindow->isVisible()) {
+        if (m_steps.isEmpty()) {
+            m_stepsWindow->hide();
+        } else {
+            m_stepsWindow->setSteps(m_steps);
+        }
+    }
 
     // The caption only shows while a message is up: the solver itself never
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
     if (result.outcome == Outcome::Answer) {
-        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)));
+        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)) +
+                                                    QLatin1Char('\n') + kStepsHint);
         m_compute->setText(qs(texts::kIdle));
         gundong();
         return;
@@ -298,6 +321,20 @@ void Form1::showAbout() {
     m_form2->show();
     m_form2->raise();
     m_form2->activateWindow();
+}
+
+void Form1::showSteps() {
+    if (m_steps.isEmpty()) return;
+    if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
+    m_stepsWindow->setSteps(m_steps);
+    m_stepsWindow->show();
+    m_stepsWindow->raise();
+    m_stepsWindow->activateWindow();
+}
+
+void Form1::copySteps() {
+    if (m_steps.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(m_steps));
 }
 
 // DragAndSnap from the window's bare surface.

@@ -34,7 +34,6 @@ constexpr QSize kSize(600, 270);
 constexpr int kGap = 8;         // between the main window and this one
 constexpr QSize kCorner(5, 5);  // the main window's corner ellipse
 constexpr int kMargin = 12;
-const QColor kButtonBackColor(236, 235, 231);
 
 // Whether some face of font draws every math sign of the steps.
 bool drawsMathSigns(const QFont& font) {
@@ -99,7 +98,6 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setAccessibleDescription(qs(windowtexts::kStepsCloseDescription));
     for (qxbutton* button : {m_copy, m_close}) {
-        button->setBackColor(kButtonBackColor);
         button->setShowFocusRect(true);
         button->setFixedSize(twips::toPixels(615), twips::toPixels(375));  // the About OK button's
     }
@@ -206,12 +204,7 @@ void StepsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The About window's back colour and picture.
     painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || !qFuzzyCompare(m_backgroundRatio, ratio)) {
-        m_background = artwork::picture(QStringLiteral("about"), ratio);
-        m_backgroundRatio = ratio;
-    }
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
     roundshape::drawOutline(painter, size(), kCorner, palette().color(QPalette::ButtonText));
 }
 

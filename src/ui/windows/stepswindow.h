@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
+
+#include "ui/look/artwork.h"
 
 class QLabel;
 class QTextEdit;
@@ -56,8 +57,7 @@ private:
     void placeBeside(const QRect& opener, const QRect& screen);
 
     QStringList m_steps;
-    QPixmap m_background;
-    qreal m_backgroundRatio = 0;  // the display scale m_background was made for
+    artwork::Background m_background{QStringLiteral("about")};  // the About window's
     QLabel* m_title = nullptr;
     QTextEdit* m_text = nullptr;
     qxbutton* m_copy = nullptr;

@@ -13,6 +13,7 @@
 
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
+#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
@@ -104,6 +105,7 @@ void doubleClickAnswer(Form1* form) {
 class tst_StepsWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -135,6 +137,9 @@ private:
 
     Form1* m_form = nullptr;
 };
+
+// As main() does: screen readers then see the windows as the program shows them.
+void tst_StepsWindow::initTestCase() { zelmora::installAccessibleClasses(); }
 
 void tst_StepsWindow::init() {
     m_form = new Form1;

@@ -12,6 +12,7 @@ zelmora_packages=(
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core
     locales desktop-file-utils appstream dpkg-dev file hyperfine python3-pil python3-debian valgrind
     python3-pyatspi at-spi2-core dbus-daemon
+    orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
 )
 
 zelmora_missing_packages() {

@@ -32,10 +32,13 @@ import time
 
 SKIP = 77
 WAIT_S = 40  # the machine may be busy; every wait ends as soon as it can
-QUIET_S = 1.5  # Orca has said all it will about a key once it is this quiet
+QUIET_S = 1.0  # Orca has said all it will about a key once it is this quiet
 
-ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n----------\nb的平方减4ac = 1"
-ANSWER_13M4 = "计算完成，计算结果如下：\nX1 = 4\nX2 = -1\n----------\nb的平方减4ac = 25"
+# The answers as heard: as shown, without the row of dashes.
+ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
+ANSWER_13M4 = "计算完成，计算结果如下：\nX1 = 4\nX2 = -1\nb的平方减4ac = 25"
+DECIMALS_132 = "近似值：X1 ≈ 2，X2 ≈ 1"
+ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
 
 
 class Failure(Exception):
@@ -244,6 +247,7 @@ def wait_for(condition, what, timeout=WAIT_S):
 # What Orca says
 
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.M)
+CONTINUATION = re.compile(r"\n {18}")
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=\w+.*)?\s*$", re.S)
 
 
@@ -274,12 +278,11 @@ class Transcript:
         for begin, finish in zip(starts, starts[1:]):
             self._take(text[begin:finish])
         self.rest = text[starts[-1]:]
-        if self.rest.endswith("\n") and "SPEECH OUTPUT" not in self.rest:
-            self.rest = self.rest
         return self.utterances
 
     def _take(self, entry):
-        body = ENTRY.sub("", entry, count=1).rstrip("\n")
+        # Orca indents the further lines of an entry under its first.
+        body = CONTINUATION.sub("\n", ENTRY.sub("", entry, count=1).rstrip("\n"))
         match = SPOKEN.match(body)
         if match:
             self.utterances.append(match.group(1))
@@ -293,9 +296,14 @@ class Transcript:
     def set_mark(self):
         self.mark = len(self.update())
 
-    def settle(self):
-        """Waits until Orca has been quiet for a while, and returns what it
-        said since the mark."""
+    def settle(self, until=None):
+        """Waits until Orca has said until (when given) and then been quiet
+        for a while, and returns what it said since the mark."""
+        if until:
+            try:
+                wait_for(lambda: once(self.since_mark(), until), repr(until))
+            except Failure:
+                return self.since_mark()
         last = len(self.update())
         quiet_since = time.monotonic()
         end_at = time.monotonic() + WAIT_S
@@ -328,18 +336,18 @@ def main_window(session, pid):
     return found[0]
 
 
-def press(session, *keys):
+def press(session, *keys, until=None):
     """Presses keys one after the other, as a user does, and returns what
-    Orca said about them once it has gone quiet."""
+    Orca said about them once it has said until and gone quiet."""
     session.heard.set_mark()
     for key in keys:
-        xdotool(session, "key", "--delay", "120", key)
-    return session.heard.settle()
+        xdotool(session, "key", "--delay", "100", key)
+    return session.heard.settle(until)
 
 
 def type_text(session, text):
     session.heard.set_mark()
-    xdotool(session, "type", "--delay", "120", "--", text)
+    xdotool(session, "type", "--delay", "100", "--", text)
     return session.heard.settle()
 
 
@@ -394,52 +402,66 @@ def run_steps(session, program, ear):
     window = main_window(session, calculator.pid)
     session.heard.set_mark()
     xdotool(session, "windowfocus", "--sync", window)
-    heard = spoken(session, "the window opens with the focus in box a", session.heard.settle())
-    ear.heard_once(heard, "二次项系数 a", "box a when the window opens")
+    heard = spoken(session, "the window opens with the focus in box a",
+                   session.heard.settle(until="二次项系数 a text"))
+    ear.heard_once(heard, "二次项系数 a text", "box a when the window opens")
 
-    heard = spoken(session, "1 in box a", type_text(session, "1"))
-    heard = spoken(session, "Tab into box b", press(session, "Tab"))
-    ear.heard_once(heard, "一次项系数 b", "the first Tab into box b")
-    heard = spoken(session, "-3 in box b", type_text(session, "-3"))
-    heard = spoken(session, "Tab into box c", press(session, "Tab"))
-    ear.heard_once(heard, "常数项 c", "the first Tab into box c")
-    heard = spoken(session, "2 in box c", type_text(session, "2"))
-    heard = spoken(session, "Tab to 计算", press(session, "Tab"))
-    ear.heard_once(heard, "计算", "Tab to 计算")
-
-    heard = spoken(session, "Space on 计算", press(session, "space"))
+    # The equation 1, -3, 2, typed box by box with Tab, and 计算.
+    spoken(session, "1 in box a", type_text(session, "1"))
+    heard = spoken(session, "Tab into box b", press(session, "Tab", until="一次项系数 b text"))
+    ear.heard_once(heard, "一次项系数 b text", "the first Tab into box b")
+    spoken(session, "-3 in box b", type_text(session, "-3"))
+    heard = spoken(session, "Tab into box c", press(session, "Tab", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "the first Tab into box c")
+    spoken(session, "2 in box c", type_text(session, "2"))
+    heard = spoken(session, "Tab to 计算", press(session, "Tab", until="计算 push button"))
+    ear.heard_once(heard, "计算 push button", "Tab to 计算")
+    heard = spoken(session, "Space on 计算", press(session, "space", until=ANSWER_132))
     ear.heard_once(heard, ANSWER_132, "the answer after 计算")
+    ear.heard_none(heard, "-----", "the answer after 计算")
 
-    heard = spoken(session, "Shift+Tab back into box c, which holds 2", press(session, "shift+Tab"))
-    ear.heard_once(heard, "常数项 c", "box c again")
-    ear.expect(any(u.endswith("2") or " 2 " in u or u == "2" for u in heard), "box c's value", heard)
-    heard = spoken(session, "-4 over the selected 2, then Enter", type_text(session, "-4"))
-    heard = spoken(session, "Enter in box c", press(session, "Return"))
+    # Back into box c: its value is read once and whole, and Enter there
+    # computes 1, -3, -4.
+    heard = spoken(session, "Shift+Tab back into box c, which holds 2",
+                   press(session, "shift+Tab", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "box c again")
+    values = [u for u in heard if "2" in u and "方程" not in u]  # not its description
+    ear.expect(len(values) == 1, "box c's value 2 once and whole: %r" % values, heard)
+    spoken(session, "-4 over the selected 2", type_text(session, "-4"))
+    heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_13M4))
     ear.heard_once(heard, ANSWER_13M4, "the answer after Enter in a box")
 
-    heard = spoken(session, "box c emptied, then Enter", press(session, "ctrl+a", "BackSpace", "Return"))
+    heard = spoken(session, "box c emptied, then Enter",
+                   press(session, "ctrl+a", "BackSpace", "Return", until="请不要输入空值！"))
     ear.heard_once(heard, "请不要输入空值！", "the empty-box message")
-    heard = spoken(session, "Enter closes the message", press(session, "Return"))
+    heard = spoken(session, "Enter closes the message", press(session, "Return", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "the focus back in box c")
 
-    heard = spoken(session, "2 in box c, Enter", type_text(session, "2"))
-    heard = spoken(session, "Enter in box c", press(session, "Return"))
+    spoken(session, "2 in box c", type_text(session, "2"))
+    heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_132))
     ear.heard_once(heard, ANSWER_132, "the answer after Enter in a box")
 
-    heard = spoken(session, "Tab to the answer", press(session, "Tab", "Tab"))
-    heard = spoken(session, "Tab to 复制结果", press(session, "Tab"))
-    heard = spoken(session, "Space on 复制结果", press(session, "space"))
+    # Tab reaches the answer, then 复制结果, 关于 and 退出.
+    heard = spoken(session, "Tab, Tab to the answer", press(session, "Tab", "Tab", until="答案："))
+    ear.heard_once(heard, "答案：" + ANSWER_132, "the answer reached with Tab")
+    heard = spoken(session, "Tab to 复制结果", press(session, "Tab", until="复制结果 push button"))
+    ear.heard_once(heard, "复制结果 push button", "Tab to 复制结果")
+    heard = spoken(session, "Space on 复制结果", press(session, "space", until="已经复制到剪贴板"))
     ear.heard_once(heard, "已经复制到剪贴板", "the Copy confirmation")
+    ear.heard_once(heard, "X1 = 2", "the Copy confirmation")
     ear.heard_none(heard, "-----", "the Copy confirmation")
-    heard = spoken(session, "Enter closes it", press(session, "Return"))
+    spoken(session, "Enter closes it", press(session, "Return", until="复制结果 push button"))
 
-    heard = spoken(session, "Tab to 关于", press(session, "Tab"))
-    ear.heard_once(heard, "关于", "Tab to 关于")
-    heard = spoken(session, "Space on 关于", press(session, "space"))
-    ear.heard_once(heard, "本计算器功能", "About's body")
-    heard = spoken(session, "Enter on 确定 closes About", press(session, "Return"))
+    heard = spoken(session, "Tab to 关于", press(session, "Tab", until="关于 push button"))
+    ear.heard_once(heard, "关于 push button", "Tab to 关于")
+    heard = spoken(session, "Space on 关于", press(session, "space", until="确定 push button"))
+    ear.heard_once(heard, "关于计算器 dialog", "About opening")
+    ear.heard_once(heard, ABOUT_BODY, "About's body")
+    heard = spoken(session, "Enter on 确定 closes About",
+                   press(session, "Return", until="关于 push button"))
 
-    heard = spoken(session, "Tab to 退出", press(session, "Tab"))
-    ear.heard_once(heard, "退出", "Tab to 退出")
+    heard = spoken(session, "Tab to 退出", press(session, "Tab", until="退出 push button"))
+    ear.heard_once(heard, "退出 push button", "Tab to 退出")
     press(session, "Return")
     try:
         code = calculator.wait(timeout=WAIT_S)

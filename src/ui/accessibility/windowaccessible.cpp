@@ -1,7 +1,6 @@
 #include "ui/accessibility/windowaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -180,24 +179,6 @@ QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
     return setup ? new WindowAccessible(static_cast<QWidget*>(object), setup->role) : nullptr;
 }
 
-// The control that describes itself by an announced text, with its own
-// description to give back.
-struct Announced {
-    QPointer<QWidget> control;
-    QString ownDescription;
-};
-
-Announced& announced() {
-    static Announced current;
-    return current;
-}
-
-void giveBackDescription() {
-    Announced& current = announced();
-    if (current.control) current.control->setAccessibleDescription(current.ownDescription);
-    current = {};
-}
-
 }  // namespace
 
 void exposeWindow(QWidget* window, QAccessible::Role role) {
@@ -227,30 +208,6 @@ void addReading(QWidget* window, const QString& text, QWidget* before,
         reading.pieces.append(piece);
     }
     setups()[window].readings.append(reading);
-}
-
-void announceToFocus(QWidget* source, const QString& text) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == source || focus->window() != source->window()) return;
-    static const bool watching = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
-            if (old && old == announced().control) giveBackDescription();
-        });
-        return true;
-    }();
-    Q_UNUSED(watching);
-
-    if (announced().control != focus) {
-        giveBackDescription();
-        announced() = {focus, focus->accessibleDescription()};
-    }
-    if (focus->accessibleDescription() == text) {
-        // The same answer again is still news: the user asked once more.
-        QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        focus->setAccessibleDescription(text);
-    }
 }
 
 }  // namespace zelmora::accessibility

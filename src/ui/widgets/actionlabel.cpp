@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace zelmora {
 namespace {
@@ -47,6 +49,7 @@ ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(capti
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void ActionLabel::activate() { emit activated(); }
@@ -64,6 +67,50 @@ void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click) activate();
+}
+
+namespace {
+
+bool plain(const QKeyEvent* event) {
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+void ActionLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain(event)) {
+        if (!event->isAutoRepeat()) activate();
+        return;
+    }
+    if (key == Qt::Key_Space && plain(event)) {
+        if (!event->isAutoRepeat()) m_spacePressed = true;
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ActionLabel::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_spacePressed) {
+        m_spacePressed = false;
+        activate();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+// Space let go elsewhere is no press.
+void ActionLabel::focusOutEvent(QFocusEvent* event) {
+    m_spacePressed = false;
+    QLabel::focusOutEvent(event);
+}
+
+void ActionLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace zelmora

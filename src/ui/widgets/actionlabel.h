@@ -5,9 +5,12 @@
 namespace zelmora {
 
 // A label that works like a button when clicked (the Exit and About labels).
-// It stays out of the keyboard focus chain like every label, but assistive
-// technology sees a push button named by its caption (or accessibleName())
-// with a press action, so a screen reader can still use it.
+// Tab reaches it (a click does not give it the focus), and with the focus
+// it is pressed like a button: Enter or Return as it goes down (not again
+// while the key repeats), Space as it is let go. While it has the focus a
+// 1 px dotted rectangle in its text colour runs just inside its edges.
+// Assistive technology sees a push button named by its caption (or
+// accessibleName()) with a press action.
 class ActionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -23,9 +26,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_pressed = false;  // the left button went down on the label
+    bool m_pressed = false;       // the left button went down on the label
+    bool m_spacePressed = false;  // Space went down while it had the focus
 };
 
 }  // namespace zelmora

@@ -3,12 +3,14 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "ui/accessibility/announcement.h"
 #include "ui/widgets/answerlabel.h"
 
 namespace zelmora {
 
 // What a screen reader sees of the answer label: a read-only static text
-// named by the label's accessible name, with the caption as its value and
+// named by the label's accessible name (followed, once it shows an answer,
+// by the answer as spoken and its decimals), with the caption as its value and
 // as text it can read by character, word or line. The label installs
 // factory() with Qt's accessibility when the first one is made.
 class AnswerLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -29,7 +31,12 @@ public:
         switch (kind) {
             case QAccessible::Name: {
                 const QString name = label()->accessibleName();
-                return name.isEmpty() ? label()->text() : name;
+                if (name.isEmpty()) return label()->text();
+                // An answer is read whole where the label is reached with
+                // Tab: screen readers read a label by its name.
+                if (label()->approximation().isEmpty()) return name;
+                return name + QStringLiteral("：") + accessibility::spokenText(label()->text()) +
+                       QLatin1Char('\n') + label()->approximation();
             }
             case QAccessible::Value:
                 return label()->text();

@@ -76,6 +76,8 @@ private slots:
     void pressActions_data();
     void pressActions();
     void announcement();
+    void tabOrder();
+    void messagesReadWithoutRules();
 
 private:
     QWidget* find(const QString& window, const QString& name);
@@ -112,7 +114,7 @@ void tst_Accessibility::tickUntilIdle() { QVERIFY(windowtesting::slideToRest(m_f
 
 // Every box, button and the answer label has a Chinese name and a short
 // description, reachable from its window; the Exit and About labels are
-// buttons to a screen reader yet stay out of the keyboard focus.
+// buttons that take the focus, the answer label takes none before an answer.
 void tst_Accessibility::names_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("object");
@@ -136,9 +138,9 @@ void tst_Accessibility::names_data() {
     QTest::newRow("answer label") << "main"
                                   << "Label8" << int(QAccessible::StaticText) << "答案" << false;
     QTest::newRow("Exit label") << "main"
-                                << "Label4" << button << "退出" << false;
+                                << "Label4" << button << "退出" << true;
     QTest::newRow("About label") << "main"
-                                 << "Label3" << button << "关于" << false;
+                                 << "Label3" << button << "关于" << true;
     QTest::newRow("About window") << "about"
                                   << "" << int(QAccessible::Dialog) << "关于计算器" << false;
     QTest::newRow("About OK") << "about"
@@ -176,7 +178,11 @@ void tst_Accessibility::answerText() {
     fill("1", "-3", "2");
     m_form->compute();
     tickUntilIdle();
-    QCOMPARE(iface->text(QAccessible::Name), kNoAnswer);
+    // Reached with Tab, the label is read by its name: the answer as heard,
+    // without its row of dashes, and its decimals.
+    QCOMPARE(iface->text(QAccessible::Name),
+             QStringLiteral("答案：计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1\n"
+                            "近似值：X1 ≈ 2，X2 ≈ 1"));
     QCOMPARE(iface->text(QAccessible::Value), shown(kAnswer132));
     QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text);
@@ -324,6 +330,48 @@ void tst_Accessibility::announcement() {
     tickUntilIdle();
     expectOneAnnouncement(kAnswer231, kAnswer231);
 #endif
+}
+
+// Tab runs through everything that can be pressed or read; the answer and
+// 复制结果 join once there is an answer.
+void tst_Accessibility::tabOrder() {
+    auto tabRound = [] {
+        QStringList names;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names << QApplication::focusWidget()->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+    QCOMPARE(tabRound(), (QStringList{"Text2", "Text3", "qxbutton1", "Label3", "Label4", "Text1",
+                                      "Text2", "Text3"}));
+
+    fill("1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(find("main", "copy")->isVisible());
+    QCOMPARE(tabRound(), (QStringList{"qxbutton1", "Label8", "copy", "Label3", "Label4", "Text1",
+                                      "Text2", "Text3"}));
+}
+
+// A message shows its rows of dashes, and a screen reader reads it without
+// them.
+void tst_Accessibility::messagesReadWithoutRules() {
+    fill("1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(find("main", "copy")->isVisible());
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    MessageAnswerer answerer([] {
+        auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        return label ? label->accessibleName() : QStringLiteral("no label");
+    });
+    m_form->copyAnswer();
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QVERIFY(answerer.seen()[0].text.contains(QString(40, '-')));
+    QCOMPARE(answerer.seen()[0].extra,
+             QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n的计算结果为：\n"
+                            "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1\n"
+                            "已经复制到剪贴板。"));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -427,6 +427,11 @@ def run_steps(session, program, ear):
     ear.heard_once(heard, "常数项 c text", "box c again")
     values = [u for u in heard if "2" in u and "方程" not in u]  # not its description
     ear.expect(len(values) == 1, "box c's value 2 once and whole: %r" % values, heard)
+    heard = spoken(session, "Shift+Tab into box b, which holds -3",
+                   press(session, "shift+Tab", until="一次项系数 b text"))
+    values = [u for u in heard if "3" in u and "方程" not in u]
+    ear.expect(values == ["-3 selected."], "box b's value -3 once and whole: %r" % values, heard)
+    spoken(session, "Tab back into box c", press(session, "Tab", until="常数项 c text"))
     spoken(session, "-4 over the selected 2", type_text(session, "-4"))
     heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_13M4))
     ear.heard_once(heard, ANSWER_13M4, "the answer after Enter in a box")

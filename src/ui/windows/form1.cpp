@@ -13,7 +13,7 @@
 
 #include "solver/solve.h"
 #include "ui/accessibility/announcement.h"
-#include "ui/accessibility/boxfocus.h"
+#include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/keyfilters.h"
 #include "ui/behaviour/roundshape.h"
@@ -70,7 +70,6 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     for (QLineEdit* box : {m_text1, m_text2, m_text3}) {
         box->installEventFilter(copyShortcut);
         box->installEventFilter(singleEnter);
-        accessibility::reportFocusFirst(box);
     }
 
     // The slide starts with its idle step, 100 twips.
@@ -175,6 +174,7 @@ void Form1::buildDesign() {
     auto makeBox = [this](const char* name, int left, int width, std::u16string_view accessibleName,
                           QChar term) {
         auto* box = new QLineEdit(this);
+        accessibility::exposeBox(box);  // before a screen reader first asks for it
         box->setObjectName(QLatin1String(name));
         box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);

@@ -449,6 +449,7 @@ def run_steps(session, program, ear):
     # Tab reaches the answer, then 复制结果, 关于 and 退出.
     heard = spoken(session, "Tab, Tab to the answer", press(session, "Tab", "Tab", until="答案："))
     ear.heard_once(heard, "答案：" + ANSWER_132, "the answer reached with Tab")
+    ear.heard_once(heard, DECIMALS_132, "the answer's decimals reached with Tab")
     heard = spoken(session, "Tab to 复制结果", press(session, "Tab", until="复制结果 push button"))
     ear.heard_once(heard, "复制结果 push button", "Tab to 复制结果")
     heard = spoken(session, "Space on 复制结果", press(session, "space", until="已经复制到剪贴板"))

@@ -31,7 +31,10 @@ import tempfile
 import time
 
 SKIP = 77
-WAIT_S = 40  # the machine may be busy; every wait ends as soon as it can
+WAIT_S = 60  # the machine may be busy; every wait ends as soon as it can
+# On a busy machine Orca alone takes half a minute to start, and its speech
+# server as long again.
+START_S = 180
 QUIET_S = 1.0  # Orca has said all it will about a key once it is this quiet
 
 # The answers as heard: as shown, without the row of dashes.
@@ -179,7 +182,7 @@ class Session:
                        "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
         self.orca = self.start("orca", ["orca", "-u", prefs, "--debug-file", self.orca_log])
         self.heard = Transcript(self.orca_log)
-        wait_for(lambda: self.heard.said("Screen reader on."), "Orca to start")
+        wait_for(lambda: self.heard.said("Screen reader on."), "Orca to start", START_S)
 
     def close(self):
         """Ends every process it started, the latest first, then whatever
@@ -501,6 +504,9 @@ def main():
     except Failure as failure:
         ear.faults.append(str(failure))
         print("FAILED:", failure, flush=True)
+        if os.path.exists(session.orca_log):
+            with open(session.orca_log, encoding="utf-8", errors="replace") as log:
+                print("== the end of Orca's log\n" + "".join(log.readlines()[-20:]))
     finally:
         if os.environ.get("ZELMORA_ORCA_TRANSCRIPT") and getattr(session, "heard", None):
             print("== the whole transcript")

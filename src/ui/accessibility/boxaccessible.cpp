@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <utility>
 
 namespace zelmora::accessibility {
 namespace {
@@ -14,27 +15,44 @@ constexpr char kBox[] = "zelmoraAccessibleBox";
 
 // Takes the focus arriving by Tab as plain focus, so the box selects
 // nothing yet, and selects its text as Tab does once Qt has reported the
-// focus change.
+// focus change: right after, or at the next key if that comes first, so
+// what is typed at once still replaces the text.
 class FocusFirst : public QObject {
 public:
-    using QObject::QObject;
+    explicit FocusFirst(QLineEdit* box) : QObject(box), m_box(box) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn) return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
-        auto* box = static_cast<QLineEdit*>(watched);
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(box, &plain);
-        QMetaObject::invokeMethod(
-            box,
-            [box] {
-                if (box->hasFocus() && !box->hasSelectedText()) box->selectAll();
-            },
-            Qt::QueuedConnection);
-        return true;
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::FocusIn: {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(m_box, &plain);
+                m_selectPending = true;
+                QMetaObject::invokeMethod(this, &FocusFirst::select, Qt::QueuedConnection);
+                return true;
+            }
+            case QEvent::KeyPress:
+            case QEvent::InputMethod:
+                select();
+                return false;
+            case QEvent::FocusOut:
+                m_selectPending = false;
+                return false;
+            default:
+                return false;
+        }
     }
+
+private:
+    void select() {
+        if (!std::exchange(m_selectPending, false)) return;
+        if (m_box->hasFocus() && !m_box->hasSelectedText()) m_box->selectAll();
+    }
+
+    QLineEdit* m_box;
+    bool m_selectPending = false;
 };
 
 // The box as editable text, over QLineEdit's public interface.

@@ -76,7 +76,6 @@ private slots:
     void pressActions_data();
     void pressActions();
     void announcement();
-    void tabOrder();
     void messagesReadWithoutRules();
 
 private:
@@ -330,28 +329,6 @@ void tst_Accessibility::announcement() {
     tickUntilIdle();
     expectOneAnnouncement(kAnswer231, kAnswer231);
 #endif
-}
-
-// Tab runs through everything that can be pressed or read; the answer and
-// 复制结果 join once there is an answer.
-void tst_Accessibility::tabOrder() {
-    auto tabRound = [] {
-        QStringList names;
-        for (int i = 0; i < 8; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            names << QApplication::focusWidget()->objectName();
-        }
-        return names;
-    };
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
-    QCOMPARE(tabRound(), (QStringList{"Text2", "Text3", "qxbutton1", "Label3", "Label4", "Text1",
-                                      "Text2", "Text3"}));
-
-    fill("1", "-3", "2");
-    m_form->compute();
-    QTRY_VERIFY(find("main", "copy")->isVisible());
-    QCOMPARE(tabRound(), (QStringList{"qxbutton1", "Label8", "copy", "Label3", "Label4", "Text1",
-                                      "Text2", "Text3"}));
 }
 
 // A message shows its rows of dashes, and a screen reader reads it without

@@ -140,9 +140,12 @@ void tst_Form1::computeEndToEnd() {
     QTRY_VERIFY(copy->isVisible());
     QVERIFY(!slide(m_form)->state().timer1On);
 
-    // Once shown, the Copy button is in the focus chain after Compute.
+    // Once shown, the answer and the Copy button are in the focus chain
+    // after Compute.
     compute->setFocus();
     QTest::keyClick(compute, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label("Label8"));
+    QTest::keyClick(label("Label8"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), copy);
 
     QApplication::clipboard()->clear();
@@ -317,9 +320,9 @@ void tst_Form1::copyMessage() {
 }
 
 // The whole flow without a mouse: Tab runs through the boxes and Compute,
-// and Copy once it is shown, then around to Text1 (Shift+Tab back the same
-// way), never through a label; Enter in any box computes; Enter on Copy
-// copies.
+// the answer and Copy once they are shown, About and Exit, then around to
+// Text1 (Shift+Tab back the same way), never through another label; Enter
+// in any box computes; Enter on Copy copies.
 void tst_Form1::keyboardOnly() {
     auto tabs = [](int count, bool back) {
         QStringList visited;
@@ -331,12 +334,10 @@ void tst_Form1::keyboardOnly() {
         return visited;
     };
     QCOMPARE(QApplication::focusWidget(), box("Text1"));
-    QCOMPARE(tabs(4, false), (QStringList{"Text2", "Text3", "qxbutton1", "Text1"}));
-    QCOMPARE(tabs(2, true), (QStringList{"qxbutton1", "Text3"}));
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), box("Text1"));
+    QCOMPARE(tabs(6, false),
+             (QStringList{"Text2", "Text3", "qxbutton1", "Label3", "Label4", "Text1"}));
+    QCOMPARE(tabs(3, true), (QStringList{"Label4", "Label3", "qxbutton1"}));
+    QCOMPARE(tabs(3, false), (QStringList{"Label3", "Label4", "Text1"}));
     QTest::keyClicks(box("Text1"), "2");
     QTest::keyClick(box("Text1"), Qt::Key_Tab);
     QTest::keyClicks(box("Text2"), "3");
@@ -348,14 +349,13 @@ void tst_Form1::keyboardOnly() {
     QTRY_VERIFY(button("copy")->isVisible());
 
     box("Text1")->setFocus();
-    QCOMPARE(tabs(5, false), (QStringList{"Text2", "Text3", "qxbutton1", "copy", "Text1"}));
-    QCOMPARE(tabs(2, true), (QStringList{"copy", "qxbutton1"}));
+    QCOMPARE(tabs(8, false), (QStringList{"Text2", "Text3", "qxbutton1", "Label8", "copy", "Label3",
+                                          "Label4", "Text1"}));
+    QCOMPARE(tabs(3, true), (QStringList{"Label4", "Label3", "copy"}));
 
     QTRY_COMPARE(caption(m_form), kAnswer231);
     QApplication::clipboard()->clear();
     MessageAnswerer answerer;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button("copy"));
     QTest::keyClick(button("copy"), Qt::Key_Return);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(QApplication::clipboard()->text(), kAnswer231);

@@ -174,15 +174,23 @@ class Session:
     def start_orca(self):
         prefs = os.path.join(self.root, "orca-settings")
         os.mkdir(prefs)
-        # Orca's own hook for a user's Python, loaded at start: its debug log
-        # goes out line by line, so each utterance can be read as it is said.
+        # Orca's own hook for a user's Python, loaded before it starts: its
+        # debug log goes out line by line, so each utterance can be read as
+        # it is said, and its watchdog, which gives up on any step that
+        # takes ten seconds, waits as long as a busy machine may need.
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
             hook.write("import orca.debug\n"
+                       "import orca.settings\n"
                        "if orca.debug.debugFile:\n"
-                       "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+                       "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                       "orca.settings.timeoutTime = %d\n" % START_S)
         self.orca = self.start("orca", ["orca", "-u", prefs, "--debug-file", self.orca_log])
         self.heard = Transcript(self.orca_log)
-        wait_for(lambda: self.heard.said("Screen reader on."), "Orca to start", START_S)
+        def started():
+            if self.orca.poll() is not None:
+                raise Failure("Orca ended at start (%d)" % self.orca.returncode)
+            return self.heard.said("Screen reader on.")
+        wait_for(started, "Orca to start", START_S)
 
     def close(self):
         """Ends every process it started, the latest first, then whatever

@@ -60,49 +60,59 @@ void sendDescriptionChange(QWidget* control, const QString& text) {
 #endif
 }
 
-// The control that describes itself by an announced text, with its own
-// description to give back.
-struct Announced {
-    QPointer<QWidget> control;
-    QString ownDescription;
+// The control of a window that describes itself by an announced text, with
+// its own description to give back when the focus leaves it; kept on a
+// child object of the window.
+class Announcement : public QObject {
+public:
+    static constexpr const char* kName = "zelmora-announcement";
+
+    explicit Announcement(QWidget* window) : QObject(window) {
+        setObjectName(QLatin1String(kName));
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+            if (old && old == m_control) giveBack();
+        });
+    }
+
+    static Announcement& of(QWidget* window) {
+        auto* found = dynamic_cast<Announcement*>(
+            window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+        return found ? *found : *new Announcement(window);
+    }
+
+    void say(QWidget* focus, const QString& text) {
+        if (m_control != focus) {
+            giveBack();
+            m_control = focus;
+            m_ownDescription = focus->accessibleDescription();
+        }
+        if (focus->accessibleDescription() == text) {
+            // The same answer again is still news: the user asked once more.
+            QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            focus->setAccessibleDescription(text);
+        }
+        sendDescriptionChange(focus, text);
+    }
+
+private:
+    void giveBack() {
+        if (m_control) m_control->setAccessibleDescription(m_ownDescription);
+        m_control = nullptr;
+        m_ownDescription.clear();
+    }
+
+    QPointer<QWidget> m_control;
+    QString m_ownDescription;
 };
-
-Announced& announced() {
-    static Announced current;
-    return current;
-}
-
-void giveBackDescription() {
-    Announced& current = announced();
-    if (current.control) current.control->setAccessibleDescription(current.ownDescription);
-    current = {};
-}
 
 }  // namespace
 
 void announce(QWidget* source, const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus == source || focus->window() != source->window()) return;
-    static const bool watching = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
-            if (old && old == announced().control) giveBackDescription();
-        });
-        return true;
-    }();
-    Q_UNUSED(watching);
-
-    if (announced().control != focus) {
-        giveBackDescription();
-        announced() = {focus, focus->accessibleDescription()};
-    }
-    if (focus->accessibleDescription() == text) {
-        // The same answer again is still news: the user asked once more.
-        QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        focus->setAccessibleDescription(text);
-    }
-    sendDescriptionChange(focus, text);
+    Announcement::of(source->window()).say(focus, text);
 }
 
 #endif

@@ -165,20 +165,15 @@ private:
     }
 };
 
-QAccessibleInterface* boxAccessible(const QString& className, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* boxFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit") && object && object->property(kBox).toBool())
         return new BoxAccessible(static_cast<QLineEdit*>(object));
     return nullptr;
 }
 
-}  // namespace
-
 void exposeBox(QLineEdit* box) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(boxAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     box->setProperty(kBox, true);
     box->installEventFilter(new FocusFirst(box));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessibleInterface>
+
 class QLineEdit;
 
 namespace zelmora::accessibility {
@@ -19,7 +21,11 @@ namespace zelmora::accessibility {
 //
 // Everything else a screen reader sees of the box is as Qt gives it for a
 // line edit: an editable text named by accessibleName(), with its text as
-// value, caret and selections.
+// value, caret and selections. Takes effect once boxFactory is installed.
 void exposeBox(QLineEdit* box);
+
+// Qt's accessibility factory: the interface for a box given to exposeBox(),
+// null for anything else.
+QAccessibleInterface* boxFactory(const QString& className, QObject* object);
 
 }  // namespace zelmora::accessibility

@@ -17,20 +17,28 @@ struct Reading {
     QList<QPointer<QWidget>> pieces;
 };
 
-struct WindowSetup {
+// What exposeWindow, setReadingOrder and addReading said of a window, kept
+// on a child object of the window, so it lives and dies with it.
+class WindowSetup : public QObject {
+public:
+    static constexpr const char* kName = "zelmora-window-setup";
+
+    explicit WindowSetup(QWidget* window) : QObject(window) { setObjectName(QLatin1String(kName)); }
+
     QAccessible::Role role = QAccessible::Window;
     QList<QPointer<QWidget>> order;
     QList<Reading> readings;
 };
 
-QHash<const QObject*, WindowSetup>& setups() {
-    static QHash<const QObject*, WindowSetup> all;
-    return all;
+// Found by name: the setup has no meta-object of its own to search by.
+WindowSetup* setupOf(const QWidget* window) {
+    return dynamic_cast<WindowSetup*>(
+        window->findChild<QObject*>(QLatin1String(WindowSetup::kName), Qt::FindDirectChildrenOnly));
 }
 
-const WindowSetup* setupOf(const QWidget* window) {
-    const auto it = setups().constFind(window);
-    return it == setups().constEnd() ? nullptr : &*it;
+WindowSetup& setupFor(QWidget* window) {
+    WindowSetup* setup = setupOf(window);
+    return setup ? *setup : *new WindowSetup(window);
 }
 
 bool readable(QWidget* widget) {
@@ -173,29 +181,22 @@ private:
     mutable QHash<qsizetype, ReadingAccessible*> m_readings;
 };
 
-QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     const WindowSetup* setup = setupOf(static_cast<QWidget*>(object));
     return setup ? new WindowAccessible(static_cast<QWidget*>(object), setup->role) : nullptr;
 }
 
-}  // namespace
-
 void exposeWindow(QWidget* window, QAccessible::Role role) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    if (setups().contains(window)) return;
-    setups()[window].role = role;
-    QObject::connect(window, &QObject::destroyed, [window] { setups().remove(window); });
+    if (!setupOf(window)) setupFor(window).role = role;
 }
 
 void hide(QWidget* widget) { widget->setProperty(kHidden, true); }
 
 void setReadingOrder(QWidget* window, const QList<QWidget*>& order) {
-    WindowSetup& setup = setups()[window];
+    WindowSetup& setup = setupFor(window);
     setup.order.clear();
     for (QWidget* control : order) setup.order.append(control);
 }
@@ -207,7 +208,7 @@ void addReading(QWidget* window, const QString& text, QWidget* before,
         hide(piece);
         reading.pieces.append(piece);
     }
-    setups()[window].readings.append(reading);
+    setupFor(window).readings.append(reading);
 }
 
 }  // namespace zelmora::accessibility

@@ -10,6 +10,11 @@ class QWidget;
 // (screen readers reach them through AT-SPI on Linux).
 namespace zelmora::accessibility {
 
+// Qt's accessibility factory for the windows given a role by exposeWindow:
+// the interface that reads their controls in reading order; null for
+// anything else.
+QAccessibleInterface* windowFactory(const QString& className, QObject* object);
+
 // Makes window a top-level object of the given role, QAccessible::Window
 // (a frame) or QAccessible::Dialog, named by its title. Its children are
 // read in reading order (setReadingOrder), each reading in its place, and

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
+#include <QList>
 
 namespace zelmora {
 
@@ -9,8 +11,7 @@ namespace zelmora {
 // it is pressed like a button: Enter or Return as it goes down (not again
 // while the key repeats), Space as it is let go. While it has the focus a
 // 1 px dotted rectangle in its text colour runs just inside its edges.
-// Assistive technology sees a push button named by its caption (or
-// accessibleName()) with a press action.
+// Screen readers see a push button (ActionLabelAccessible).
 class ActionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -20,20 +21,32 @@ public:
     // over the label calls it, and so does the press action.
     void activate();
 
+    // The caption turns `color` while the pointer moves over the label, and
+    // takes its present colour back once the pointer moves over its window's
+    // bare surface or over one of `restAreas` (the rest of a box drawn around
+    // it). Over any other control it stays as it is.
+    void setHoverColor(const QColor& color, const QList<QWidget*>& restAreas);
+
 signals:
     void activated();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setTextColor(const QColor& color);
+
     bool m_pressed = false;       // the left button went down on the label
     bool m_spacePressed = false;  // Space went down while it had the focus
+    QColor m_hoverColor;          // invalid: the caption keeps its colour
+    QColor m_restColor;
 };
 
 }  // namespace zelmora

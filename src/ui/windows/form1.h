@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include "ui/look/artwork.h"
 
 class QLabel;
 class QLineEdit;
@@ -50,15 +51,6 @@ public:
     // it to be closed.
     void compute();
 
-    // gundong ("scroll"): starts the slide that takes the old caption of
-    // Label8 out to the left and brings answerText in from the right.
-    void gundong();
-
-    // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms with copyMessage() in a message box. Does nothing while the
-    // button is hidden.
-    void copyAnswer();
-
     // Shows the About window, created on first use.
     void showAbout();
 
@@ -71,19 +63,18 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The confirmation text: the equation as last computed and Label8's
-    // caption, lines joined by CR LF.
-    QString copyMessage() const;
-    QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
-                      int height, const QFont& font = QFont());
-    void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);
+    // gundong ("scroll"): starts the slide that takes the old caption of
+    // Label8 out to the left and brings answerText in from the right.
+    void gundong();
+
+    // The Copy button's click: puts Label8's caption on the clipboard and
+    // confirms it in a message box (windowtexts::copyMessage). Does nothing
+    // while the button is hidden.
+    void copyAnswer();
+
     void buildDesign();
-    void setRoundRegion(int cornerWidth, int cornerHeight);
-    void setLabel8Caption(const QString& caption);
-    void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
 
     // Form-level state
@@ -98,8 +89,7 @@ private:
 
     // An image rather than a pixmap: the ready-made pixels are drawn where
     // they lie, without the copy a pixmap would make of them.
-    QImage m_background;
-    qreal m_backgroundRatio = 0;      // the display scale m_background was made for
+    artwork::Background m_background{QStringLiteral("background")};
     QLineEdit* m_text1 = nullptr;     // Text1: coefficient a
     QLineEdit* m_text2 = nullptr;     // Text2: coefficient b
     QLineEdit* m_text3 = nullptr;     // Text3: coefficient c

@@ -27,6 +27,7 @@ void listen(QAccessibleEvent* event) {
 class tst_BoxAccessible : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QAccessible::installFactory(accessibility::boxFactory); }
     void init();
     void cleanup();
     void focusComesFirst_data();

@@ -1,0 +1,19 @@
+#include "ui/windows/accessibleclasses.h"
+
+#include <QAccessible>
+
+#include "ui/accessibility/boxaccessible.h"
+#include "ui/accessibility/windowaccessible.h"
+#include "ui/widgets/actionlabelaccessible.h"
+#include "ui/widgets/answerlabelaccessible.h"
+
+namespace zelmora {
+
+void installAccessibleClasses() {
+    QAccessible::installFactory(accessibility::windowFactory);
+    QAccessible::installFactory(AnswerLabelAccessible::factory);
+    QAccessible::installFactory(ActionLabelAccessible::factory);
+    QAccessible::installFactory(accessibility::boxFactory);
+}
+
+}  // namespace zelmora

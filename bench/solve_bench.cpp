@@ -53,6 +53,16 @@ void BM_Solve(benchmark::State& state) {
     }
 }
 
+// The same Compute with its worked solution, as the window asks for it.
+void BM_SolveWithSteps(benchmark::State& state) {
+    const Input& input = inputs()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(input.name);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            zelmora::solve(input.a, input.b, input.c, zelmora::Detail::WithSteps));
+    }
+}
+
 // The reference, with the fast code's time and the ratio of the two as
 // counters (both timed on the wall clock, in this one process).
 void BM_Reference(benchmark::State& state) {
@@ -78,6 +88,9 @@ void BM_Reference(benchmark::State& state) {
 void registerAll() {
     for (std::size_t i = 0; i < inputs().size(); ++i) {
         benchmark::RegisterBenchmark("Solve", BM_Solve)->Arg(static_cast<int>(i));
+    }
+    for (std::size_t i = 0; i < inputs().size(); ++i) {
+        benchmark::RegisterBenchmark("SolveWithSteps", BM_SolveWithSteps)->Arg(static_cast<int>(i));
     }
     for (std::size_t i = 0; i < inputs().size(); ++i) {
         if (!inputs()[i].referenceFinishes) continue;

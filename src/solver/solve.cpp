@@ -42,13 +42,14 @@ Coefficient readCoefficient(std::u16string_view typed) {
 
 // Brings all three coefficients onto one denominator (never below 2) when the
 // user typed a fraction anywhere; a negative denominator moves its sign into
-// the numerator.
-void toCommonDenominator(Fraction& a, Fraction& b, Fraction& c) {
-    const double d = zuixiaogongbeishu(a.den, b.den, c.den);
+// the numerator. Returns the common denominator.
+std::int16_t toCommonDenominator(Fraction& a, Fraction& b, Fraction& c) {
+    const std::int16_t d = zuixiaogongbeishu(a.den, b.den, c.den);
     for (Fraction* f : {&a, &b, &c}) {
-        f->num = toLong(d / f->den * f->num);
+        f->num = toLong(static_cast<double>(d) / f->den * f->num);
     }
     a.den = b.den = c.den = 1;
+    return d;
 }
 
 // b² − 4ac in 32 bits, grouped so that 4a overflows before the product with c.
@@ -95,19 +96,25 @@ std::u16string irrationalLayout(std::u16string_view x1, std::u16string_view x2,
     return text;
 }
 
-SolveResult compute(std::u16string_view aText, std::u16string_view bText,
-                    std::u16string_view cText) {
+SolveResult compute(std::u16string_view aText, std::u16string_view bText, std::u16string_view cText,
+                    Detail detail) {
     const Coefficient readA = readCoefficient(aText);
     const Coefficient readB = readCoefficient(bText);
     const Coefficient readC = readCoefficient(cText);
     Fraction a = readA.value, b = readB.value, c = readC.value;
+    std::int32_t scale = 1;
     if (readA.typedAsFraction || readB.typedAsFraction || readC.typedAsFraction) {
-        toCommonDenominator(a, b, c);
+        scale = toCommonDenominator(a, b, c);
     }
 
     const Fraction disc = discriminant(a, b, c);
+    // The denominators are 1 from here on: the steps take the numerators.
+    const bool withSteps = detail == Detail::WithSteps;
+    const Work work{scale, a.num, b.num, c.num, disc.num};
     if (divide(disc.num, disc.den) < 0) {
-        return {Outcome::NoRealRoots, std::u16string(texts::kNoRealRoots)};
+        SolveResult result{Outcome::NoRealRoots, std::u16string(texts::kNoRealRoots)};
+        if (withSteps) result.steps = stepsWithoutRealRoots(work);
+        return result;
     }
     const std::u16string rootText = huajian(divide(disc.num, disc.den));
     const std::u16string discText = yuefen(disc.den, disc.num);
@@ -125,13 +132,15 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText,
     const DecimalRoots decimals = decimalRoots(a.num, b.num, c.num);
     // Radical roots carry the marker that picks the layout.
     const std::size_t marker = kRadicalMarker.size();
-    if (leftChars(roots.x1, marker) == kRadicalMarker) {
-        return {
-            Outcome::Answer,
-            irrationalLayout(rightFrom(roots.x1, marker), rightFrom(roots.x2, marker), discText),
-            decimals};
-    }
-    return {Outcome::Answer, rationalLayout(roots.x1, roots.x2, discText), decimals};
+    const bool irrational = leftChars(roots.x1, marker) == kRadicalMarker;
+    const std::u16string_view x1 = irrational ? rightFrom(roots.x1, marker) : roots.x1;
+    const std::u16string_view x2 = irrational ? rightFrom(roots.x2, marker) : roots.x2;
+    SolveResult result{
+        Outcome::Answer,
+        irrational ? irrationalLayout(x1, x2, discText) : rationalLayout(x1, x2, discText),
+        decimals};
+    if (withSteps) result.steps = stepsToRoots(work, rootText, x1, x2);
+    return result;
 }
 
 }  // namespace
@@ -150,15 +159,20 @@ std::string_view outcomeName(Outcome outcome) {
     return "error";
 }
 
-SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c,
+                  Detail detail) {
     if (a.empty() || b.empty() || c.empty()) {
         return {Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
     }
     try {
-        return compute(a, b, c);
+        return compute(a, b, c, detail);
     } catch (const SolveError&) {
         return {Outcome::Error, std::u16string(texts::kFailure)};
     }
+}
+
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+    return solve(a, b, c, Detail::Answer);
 }
 
 }  // namespace zelmora

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "solver/decimalroots.h"
+#include "solver/steps.h"
 
 // The Solve command as a pure function: three coefficient texts of
 // a·x² + b·x + c = 0 in, one of four endings out. Knows nothing of windows;
@@ -24,6 +25,14 @@ struct SolveResult {
     // The two roots as decimals, in the order of X1 and X2; with an answer
     // only.
     std::optional<DecimalRoots> decimals = std::nullopt;
+    // The worked solution, with an answer or no real roots, when asked for.
+    std::optional<Steps> steps = std::nullopt;
+};
+
+// What solve() writes beyond the ending and its text.
+enum class Detail {
+    Answer,     // the ending, its text and the decimals
+    WithSteps,  // also the worked solution
 };
 
 // The messages Solve writes; the window shows them as they are.
@@ -39,7 +48,13 @@ inline constexpr std::u16string_view kFailure =
 // everything else. Each box holds a whole number or a fraction n/d of whole
 // numbers; a second "/", a piece without a digit, or a number that is not
 // whole («2.5») is an error rather than a guess. Numbers are read from the
-// box's ASCII twin (foldFullWidth), so «－３／４» reads as -3/4.
+// box's ASCII twin (foldFullWidth), so «－３／４» reads as -3/4. With
+// Detail::WithSteps an answer or no real roots also carries its steps, built
+// from the same working values; the ending and the text do not change.
+SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c,
+                  Detail detail);
+// The same with Detail::Answer; an overload rather than a default, so that
+// &solve still names a function of the three texts.
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);
 
 // The ending's short name, as zelmora-solve writes it: "answer", "empty",

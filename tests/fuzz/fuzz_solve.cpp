@@ -294,6 +294,33 @@ const char* answerFault(std::u16string_view text, const zelmora::reference::Coef
     return "neither layout";
 }
 
+// Steps come with an answer or no real roots only, and are written from the
+// numbers the Solve command holds: the common denominator, the scaled
+// coefficients and their discriminant, √Δ = outside·√inside.
+const char* stepsFault(const SolveResult& result, std::u16string_view a, std::u16string_view b,
+                       std::u16string_view c) {
+    const bool wanted = result.outcome == Outcome::Answer || result.outcome == Outcome::NoRealRoots;
+    if (wanted != result.steps.has_value()) return "steps with a failure, or none with an ending";
+    if (!wanted) return nullptr;
+    const zelmora::Work& w = result.steps->work;
+    const auto eq = zelmora::reference::commonCoefficients(a, b, c);
+    if (!eq || eq->a != w.a || eq->b != w.b || eq->c != w.c || eq->multiple != w.scale) {
+        return "work other than the scaled coefficients";
+    }
+    if (Wide{w.b} * w.b - Wide{4} * w.a * w.c != w.delta) return "work's delta is not b² − 4ac";
+    if (w.delta >= 0 &&
+        (Wide{w.rootOutside} * w.rootOutside * w.rootInside != w.delta || w.rootInside < 1)) {
+        return "work's root is not √delta";
+    }
+    if (result.steps->lines.size() < 3) return "too few steps";
+    for (std::u16string_view line : result.steps->lines) {
+        if (line.empty() || line.find_first_of(u"\r\n") != std::u16string_view::npos) {
+            return "an empty step or a line break inside one";
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -320,7 +347,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string_view b = boxes[1];
     const std::u16string_view c = boxes[2];
 
-    const SolveResult result = zelmora::solve(a, b, c);
+    const SolveResult result = zelmora::solve(a, b, c, zelmora::Detail::WithSteps);
     ++tally.inputs;
     const auto index = static_cast<std::size_t>(result.outcome);
     if (index < 4) ++tally.byOutcome[index];
@@ -359,12 +386,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (anyEmpty && result.outcome != Outcome::EmptyBox) {
         fail("an empty box that did not win", a, b, c, result);
     }
+    if (const char* fault = stepsFault(result, a, b, c)) fail(fault, a, b, c, result);
 
     // Full-width forms read exactly like their ASCII twins.
     const SolveResult twin =
         zelmora::solve(zelmora::reference::asciiTwin(a), zelmora::reference::asciiTwin(b),
-                       zelmora::reference::asciiTwin(c));
-    if (twin.outcome != result.outcome || twin.text != result.text) {
+                       zelmora::reference::asciiTwin(c), zelmora::Detail::WithSteps);
+    if (twin.outcome != result.outcome || twin.text != result.text ||
+        (twin.steps && twin.steps->lines != result.steps->lines)) {
         fail("a text and its ASCII twin read differently", a, b, c, result);
     }
 

@@ -1,5 +1,5 @@
-# Runs TOOL with INPUT on standard input, writes what it printed to OUTPUT and
-# compares that with EXPECTED. With GENERATOR, INPUT and EXPECTED are first
+# Runs TOOL (with TOOL_ARGS) with INPUT on standard input, writes what it
+# printed to OUTPUT and compares that with EXPECTED. With GENERATOR, INPUT and EXPECTED are first
 # generated; with STRIP_DECIMALS the roots' decimals are left out of OUTPUT.
 # On a difference the first differing line is named with its input.
 if(GENERATOR)
@@ -8,7 +8,7 @@ if(GENERATOR)
         message(FATAL_ERROR "generating the lines failed: ${rc}")
     endif()
 endif()
-execute_process(COMMAND ${TOOL} INPUT_FILE ${INPUT} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE rc)
+execute_process(COMMAND ${TOOL} ${TOOL_ARGS} INPUT_FILE ${INPUT} OUTPUT_FILE ${OUTPUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "zelmora-solve exited with ${rc}")
 endif()

@@ -25,6 +25,9 @@ inline const QString kIrrational = QStringLiteral(  // 2, -4, -1
     "此方程结果为无理数，结果用根号表示，程序已经完成计算\r\n下面是计算结果：\r\nX1 = "
     "(2+根号6) /2\r\nX2 = (2-根号6) /2\r\n---------\r\nb的平方减4ac = 24");
 
+// The second line of the answer's tooltip.
+inline const QString kStepsHint = QStringLiteral("双击、右键或按 Ctrl+I 查看解题过程");
+
 // A text as it shows on screen, each CR LF one line break.
 inline QString shown(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-// Every word the two windows show or say: captions, messages, the help
+// Every word the windows show or say: captions, messages, the help
 // text, and what screen readers hear (names and descriptions). The answer
 // and the solver's own messages are the solver's (solver/solve.h); the
 // roots as decimals are written beside them (solver/decimalroots.h).
@@ -65,6 +65,19 @@ inline constexpr std::u16string_view kFeatureRadicals = u"②无理数结果分�
 inline constexpr std::u16string_view kLimits =
     u"注意：程序计算功能有限，上限没有经过测量";  // Label2
 inline constexpr std::u16string_view kOkDescription = u"关闭“关于计算器”窗口";
+
+// The worked solution: the two menu items (on the answer, and added to a
+// box's own menu), the second line of the answer's tooltip, and the 解题过程
+// window with its buttons.
+inline constexpr std::u16string_view kViewSteps = u"查看解题过程";
+inline constexpr std::u16string_view kCopySteps = u"复制解题过程";
+inline constexpr std::u16string_view kStepsHint = u"双击、右键或按 Ctrl+I 查看解题过程";
+inline constexpr std::u16string_view kStepsTitle = u"解题过程";
+inline constexpr std::u16string_view kStepsDescription = u"用公式法解方程的步骤，每行一步";
+inline constexpr std::u16string_view kStepsCopy = u"复制";
+inline constexpr std::u16string_view kStepsCopyDescription = u"把解题过程复制到剪贴板";
+inline constexpr std::u16string_view kStepsClose = u"关闭";
+inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
 
 // What the Copy message box says after Copy: the equation as the boxes held
 // it at the last Compute, and the copied answer, lines joined by CR LF.

@@ -16,6 +16,7 @@
 #include "ui/behaviour/keyfilters.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/slide.h"
+#include "ui/behaviour/stepsaccess.h"
 #include "ui/behaviour/windowdrag.h"
 #include "ui/behaviour/wrappedtooltip.h"
 #include "ui/look/artwork.h"
@@ -31,6 +32,7 @@
 #include "ui/windows/form2.h"
 #include "ui/windows/formparts.h"
 #include "ui/windows/mainwindowreading.h"
+#include "ui/windows/stepswindow.h"
 
 namespace zelmora {
 namespace {
@@ -76,6 +78,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         box->installEventFilter(copyShortcut);
         box->installEventFilter(singleEnter);
     }
+
+    m_stepsAccess = new StepsAccess(this, m_label8, {m_text1, m_text2, m_text3});
+    connect(m_stepsAccess, &StepsAccess::viewRequested, this, &Form1::showSteps);
+    connect(m_stepsAccess, &StepsAccess::copyRequested, this, &Form1::copySteps);
 
     m_slide = new Slide(m_label8, kLabel8Home, this);
     connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
@@ -208,13 +214,28 @@ void Form1::compute() {
     m_entryA = m_text1->text();
     m_entryB = m_text2->text();
     m_entryC = m_text3->text();
-    const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
+    const SolveResult result =
+        solve(view(m_entryA), view(m_entryB), view(m_entryC), Detail::WithSteps);
+    m_steps.clear();
+    if (result.steps) {
+        for (const std::u16string& line : result.steps->lines) m_steps << qs(line);
+    }
+    m_stepsAccess->setAvailable(!m_steps.isEmpty());
+    if (m_stepsWindow && m_stepsWindow->isVisible()) {
+        if (m_steps.isEmpty()) {
+            m_stepsWindow->hide();
+        } else {
+            m_stepsWindow->setSteps(m_steps);
+        }
+    }
 
     // The caption only shows while a message is up: the solver itself never
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(windowtexts::kWorking));
     if (result.outcome == Outcome::Answer) {
-        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)));
+        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)) +
+                                                    QLatin1Char('\n') +
+                                                    qs(windowtexts::kStepsHint));
         m_compute->setText(qs(windowtexts::kIdle));
         gundong();
         return;
@@ -264,6 +285,20 @@ void Form1::showAbout() {
     m_form2->show();
     m_form2->raise();
     m_form2->activateWindow();
+}
+
+void Form1::showSteps() {
+    if (m_steps.isEmpty()) return;
+    if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
+    m_stepsWindow->setSteps(m_steps);
+    m_stepsWindow->show();
+    m_stepsWindow->raise();
+    m_stepsWindow->activateWindow();
+}
+
+void Form1::copySteps() {
+    if (m_steps.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(m_steps));
 }
 
 // DragAndSnap from the window's bare surface.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "ui/look/artwork.h"
@@ -15,6 +16,8 @@ class AnswerLabel;
 class Form2;
 class OutlineShape;
 class Slide;
+class StepsAccess;
+class StepsWindow;
 class qxbutton;
 class WindowDrag;
 
@@ -53,6 +56,15 @@ public:
 
     // Shows the About window, created on first use.
     void showAbout();
+
+    // The worked solution of the last Compute (an answer or no real roots):
+    // showSteps() opens the 解题过程 window with it, created on first use;
+    // copySteps() puts it on the clipboard as plain text with CR LF line
+    // breaks. Both do nothing when that Compute left no steps. While the
+    // window is open each Compute shows its own steps there, and one that
+    // leaves none hides it.
+    void showSteps();
+    void copySteps();
 
 signals:
     // The Exit label was clicked: the program ends.
@@ -103,6 +115,10 @@ private:
     QLabel* m_label7 = nullptr;       // Label7: the help label with the tooltip
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
     Form2* m_form2 = nullptr;         // Form2: the About window
+
+    QStringList m_steps;  // the worked solution of the last Compute, one step a line
+    StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
+    StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window
 };
 
 }  // namespace zelmora

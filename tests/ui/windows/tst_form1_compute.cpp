@@ -299,6 +299,8 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, answer);
     QFETCH(QString, decimals);
+    // Under the decimals, the way to the worked solution.
+    const QString offered = decimals + QLatin1Char('\n') + kStepsHint;
     QLabel* answerLabel = label(m_form, "Label8");
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answerLabel);
     const QString idle = reader->text(QAccessible::Description);
@@ -308,8 +310,8 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
     m_form->compute();
     QTRY_VERIFY(caption(m_form) == answer && !slide(m_form)->state().timer2On);
-    QCOMPARE(answerLabel->toolTip(), decimals);
-    QCOMPARE(reader->text(QAccessible::Description), decimals);
+    QCOMPARE(answerLabel->toolTip(), offered);
+    QCOMPARE(reader->text(QAccessible::Description), offered);
     QApplication::clipboard()->clear();
     {
         MessageAnswerer answerer;
@@ -320,7 +322,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
 
     // The pointer resting on the answer shows them.
     restPointerOn(answerLabel);
-    QTRY_COMPARE(QToolTip::text(), decimals);
+    QTRY_COMPARE(QToolTip::text(), offered);
     QToolTip::hideText();
 
     // A failure leaves the label, and what it offers, as it was; "答案"
@@ -330,7 +332,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
         fillBoxes(m_form, "1", "0", "1");
         m_form->compute();
     }
-    QCOMPARE(answerLabel->toolTip(), decimals);
+    QCOMPARE(answerLabel->toolTip(), offered);
     fillBoxes(m_form, "2", "3", "1");
     m_form->compute();
     {

@@ -1,0 +1,113 @@
+#include "ui/behaviour/stepsaccess.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <memory>
+
+#include "ui/look/coretext.h"
+#include "ui/look/windowtexts.h"
+
+namespace zelmora {
+namespace {
+
+// Shift+F10, the other key for a context menu on desktops.
+bool isMenuKey(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) ||
+           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
+}  // namespace
+
+StepsAccess::StepsAccess(QWidget* window, QLabel* answer, const QList<QLineEdit*>& boxes)
+    : QObject(window), m_window(window), m_answer(answer), m_boxes(boxes) {
+    m_view = new QAction(qs(windowtexts::kViewSteps), this);
+    m_view->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_copy = new QAction(qs(windowtexts::kCopySteps), this);
+    m_copy->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction* action : {m_view, m_copy}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);  // the shortcuts work anywhere in the window
+    }
+    connect(m_view, &QAction::triggered, this, &StepsAccess::viewRequested);
+    connect(m_copy, &QAction::triggered, this, &StepsAccess::copyRequested);
+    setAvailable(false);
+
+    window->installEventFilter(this);
+    answer->installEventFilter(this);
+    for (QLineEdit* box : boxes) box->installEventFilter(this);
+}
+
+void StepsAccess::setAvailable(bool available) {
+    m_view->setEnabled(available);
+    m_copy->setEnabled(available);
+}
+
+QPoint StepsAccess::belowAnswer() const {
+    return m_answer->mapToGlobal(QPoint(0, m_answer->height()));
+}
+
+void StepsAccess::showAnswerMenu(QPoint global) {
+    QMenu menu(m_window);
+    menu.setObjectName(QStringLiteral("stepsMenu"));
+    menu.addAction(m_view);
+    menu.addAction(m_copy);
+    menu.exec(global);
+}
+
+void StepsAccess::showBoxMenu(QLineEdit* box, QPoint global) {
+    const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+    menu->setObjectName(QStringLiteral("stepsMenu"));
+    menu->addSeparator();
+    menu->addAction(m_view);
+    menu->addAction(m_copy);
+    menu->exec(global);
+}
+
+bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+        case QEvent::ContextMenu: {
+            auto* request = static_cast<QContextMenuEvent*>(event);
+            if (box) {
+                showBoxMenu(box, request->reason() == QContextMenuEvent::Mouse
+                                     ? request->globalPos()
+                                     : box->mapToGlobal(box->rect().bottomLeft()));
+            } else if (watched == m_answer) {
+                showAnswerMenu(request->globalPos());
+            } else if (request->reason() == QContextMenuEvent::Keyboard) {
+                showAnswerMenu(belowAnswer());  // from a button: it has no menu of its own
+            } else {
+                return false;
+            }
+            return true;
+        }
+        case QEvent::KeyPress: {
+            // Taken before Qt makes a keyboard context menu of it, so that
+            // Shift+F10 works as the Menu key does on every platform.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!isMenuKey(key) || watched == m_answer) return false;
+            if (box) {
+                showBoxMenu(box, box->mapToGlobal(box->rect().bottomLeft()));
+            } else {
+                showAnswerMenu(belowAnswer());
+            }
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (watched != m_answer ||
+                static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+                return false;
+            }
+            if (m_view->isEnabled()) m_view->trigger();
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace zelmora

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace zelmora {
+
+// The ways to the worked solution in the main window, all leading to two
+// actions, «查看解题过程» (Ctrl+I) and «复制解题过程» (Ctrl+Shift+C):
+// - a right click on the answer label opens a menu of both;
+// - the Menu key or Shift+F10 opens the same menu under the answer when a
+//   button holds the focus, and adds both, under a separator, to a text
+//   box's own edit menu (right click too) when a box does, since the answer
+//   label never takes the focus;
+// - a double-click on the answer views the steps;
+// - the two shortcuts work anywhere in the window.
+// Both actions are disabled while the last Compute left no steps.
+class StepsAccess : public QObject {
+    Q_OBJECT
+public:
+    StepsAccess(QWidget* window, QLabel* answer, const QList<QLineEdit*>& boxes);
+
+    void setAvailable(bool available);
+    QAction* viewAction() const { return m_view; }
+    QAction* copyAction() const { return m_copy; }
+
+signals:
+    void viewRequested();
+    void copyRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showAnswerMenu(QPoint global);
+    void showBoxMenu(QLineEdit* box, QPoint global);
+    QPoint belowAnswer() const;
+
+    QWidget* m_window;
+    QLabel* m_answer;
+    QList<QLineEdit*> m_boxes;
+    QAction* m_view;
+    QAction* m_copy;
+};
+
+}  // namespace zelmora

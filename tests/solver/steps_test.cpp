@@ -1,0 +1,233 @@
+#include "solver/steps.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solver/solve.h"
+#include "testtext.h"
+
+namespace zelmora {
+namespace {
+
+using testtext::boxed;
+using testtext::printable;
+
+std::vector<std::u16string> stepsOf(std::u16string_view a, std::u16string_view b,
+                                    std::u16string_view c) {
+    const SolveResult result = solve(a, b, c, Detail::WithSteps);
+    return result.steps ? result.steps->lines : std::vector<std::u16string>{};
+}
+
+std::string joined(const std::vector<std::u16string>& lines) {
+    std::string out;
+    for (const std::u16string& line : lines) out += "\n  " + printable(line);
+    return out;
+}
+
+struct StepsCase {
+    const char* name;
+    std::u16string a, b, c;
+    std::vector<std::u16string> lines;
+};
+
+void PrintTo(const StepsCase& c, std::ostream* os) {
+    *os << c.name << ": " << boxed(c.a) << ", " << boxed(c.b) << ", " << boxed(c.c);
+}
+
+class StepsTable : public testing::TestWithParam<StepsCase> {};
+
+TEST_P(StepsTable, WritesTheTextbookLines) {
+    const StepsCase& c = GetParam();
+    const std::vector<std::u16string> lines = stepsOf(c.a, c.b, c.c);
+    EXPECT_EQ(lines, c.lines) << "got" << joined(lines) << "\nwant" << joined(c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StepsTable,
+    testing::Values(
+        StepsCase{"whole",
+                  u"2",
+                  u"-5",
+                  u"3",
+                  {u"解：a = 2，b = −5，c = 3",
+                   u"Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (5 ± 1) / 4", u"x₁ = 3/2，x₂ = 1"}},
+        StepsCase{"fractions cleared by d",
+                  u"1/2",
+                  u"-1/2",
+                  u"0",
+                  {u"解：去分母，方程两边同乘 2：x² − x = 0", u"a = 1，b = −1，c = 0",
+                   u"Δ = b² − 4ac = (−1)² − 4×1×0 = 1 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (1 ± 1) / 2", u"x₁ = 1，x₂ = 0"}},
+        // Denominators of 1 still multiply by 2, and Δ is the one the answer shows.
+        StepsCase{"d never below 2",
+                  u"1/1",
+                  u"-3",
+                  u"2",
+                  {u"解：去分母，方程两边同乘 2：2x² − 6x + 4 = 0", u"a = 2，b = −6，c = 4",
+                   u"Δ = b² − 4ac = (−6)² − 4×2×4 = 4 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (6 ± 2) / 4", u"x₁ = 2，x₂ = 1"}},
+        StepsCase{"negative a, sign on the denominator",
+                  u"-2",
+                  u"1",
+                  u"1",
+                  {u"解：a = −2，b = 1，c = 1",
+                   u"Δ = b² − 4ac = 1² − 4×(−2)×1 = 9 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (−1 ± 3) / (−4)", u"x₁ = 1/(−2) = −1/2，x₂ = 1"}},
+        StepsCase{"double root",
+                  u"9",
+                  u"-12",
+                  u"4",
+                  {u"解：a = 9，b = −12，c = 4",
+                   u"Δ = b² − 4ac = (−12)² − 4×9×4 = 0，方程有两个相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (12 ± 0) / 18", u"x₁ = x₂ = 2/3"}},
+        StepsCase{"double root, sign on the denominator",
+                  u"-4",
+                  u"-4",
+                  u"-1",
+                  {u"解：a = −4，b = −4，c = −1",
+                   u"Δ = b² − 4ac = (−4)² − 4×(−4)×(−1) = 0，方程有两个相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (4 ± 0) / (−8)", u"x₁ = x₂ = 1/(−2) = −1/2"}},
+        StepsCase{"no real roots",
+                  u"1",
+                  u"0",
+                  u"1",
+                  {u"解：a = 1，b = 0，c = 1", u"Δ = b² − 4ac = 0² − 4×1×1 = −4",
+                   u"Δ < 0，方程没有实数根"}},
+        StepsCase{"no real roots after clearing fractions",
+                  u"1/2",
+                  u"1",
+                  u"1",
+                  {u"解：去分母，方程两边同乘 2：x² + 2x + 2 = 0", u"a = 1，b = 2，c = 2",
+                   u"Δ = b² − 4ac = 2² − 4×1×2 = −4", u"Δ < 0，方程没有实数根"}},
+        StepsCase{
+            "square-free delta",
+            u"1",
+            u"1",
+            u"-1",
+            {u"解：a = 1，b = 1，c = −1",
+             u"Δ = b² − 4ac = 1² − 4×1×(−1) = 5 > 0，方程有两个不相等的实数根",
+             u"x = (−b ± √Δ) / (2a) = (−1 ± √5) / 2", u"x₁ = (−1 + √5) / 2，x₂ = (−1 − √5) / 2"}},
+        StepsCase{
+            "surd simplified, denominator gone",
+            u"1",
+            u"-2",
+            u"-1",
+            {u"解：a = 1，b = −2，c = −1",
+             u"Δ = b² − 4ac = (−2)² − 4×1×(−1) = 8 > 0，方程有两个不相等的实数根", u"√Δ = √8 = 2√2",
+             u"x = (−b ± √Δ) / (2a) = (2 ± 2√2) / 2", u"x₁ = 1 + √2，x₂ = 1 − √2"}},
+        StepsCase{"factor left in by the answer",
+                  u"3",
+                  u"-12",
+                  u"8",
+                  {u"解：a = 3，b = −12，c = 8",
+                   u"Δ = b² − 4ac = (−12)² − 4×3×8 = 48 > 0，方程有两个不相等的实数根",
+                   u"√Δ = √48 = 4√3", u"x = (−b ± √Δ) / (2a) = (12 ± 4√3) / 6",
+                   u"x₁ = (12 + 4√3) / 6 = (6 + 2√3) / 3，x₂ = (12 − 4√3) / 6 = (6 − 2√3) / 3"}},
+        StepsCase{"surd over a negative denominator",
+                  u"-1",
+                  u"2",
+                  u"1",
+                  {u"解：a = −1，b = 2，c = 1",
+                   u"Δ = b² − 4ac = 2² − 4×(−1)×1 = 8 > 0，方程有两个不相等的实数根",
+                   u"√Δ = √8 = 2√2", u"x = (−b ± √Δ) / (2a) = (−2 ± 2√2) / (−2)",
+                   u"x₁ = (−2 + 2√2) / (−2) = 1 − √2，x₂ = (−2 − 2√2) / (−2) = 1 + √2"}},
+        StepsCase{
+            "b zero",
+            u"1",
+            u"0",
+            u"-8",
+            {u"解：a = 1，b = 0，c = −8",
+             u"Δ = b² − 4ac = 0² − 4×1×(−8) = 32 > 0，方程有两个不相等的实数根", u"√Δ = √32 = 4√2",
+             u"x = (−b ± √Δ) / (2a) = (0 ± 4√2) / 2", u"x₁ = 0 + 2√2 = 2√2，x₂ = 0 − 2√2 = −2√2"}},
+        StepsCase{"b zero over a denominator",
+                  u"2",
+                  u"0",
+                  u"-1",
+                  {u"解：a = 2，b = 0，c = −1",
+                   u"Δ = b² − 4ac = 0² − 4×2×(−1) = 8 > 0，方程有两个不相等的实数根",
+                   u"√Δ = √8 = 2√2", u"x = (−b ± √Δ) / (2a) = (0 ± 2√2) / 4",
+                   u"x₁ = (0 + √2) / 2 = √2/2，x₂ = (0 − √2) / 2 = −√2/2"}},
+        StepsCase{"full-width input",
+                  u"３／４",
+                  u"－３",
+                  u"２",
+                  {u"解：去分母，方程两边同乘 4：3x² − 12x + 8 = 0", u"a = 3，b = −12，c = 8",
+                   u"Δ = b² − 4ac = (−12)² − 4×3×8 = 48 > 0，方程有两个不相等的实数根",
+                   u"√Δ = √48 = 4√3", u"x = (−b ± √Δ) / (2a) = (12 ± 4√3) / 6",
+                   u"x₁ = (12 + 4√3) / 6 = (6 + 2√3) / 3，x₂ = (12 − 4√3) / 6 = (6 − 2√3) / 3"}},
+        StepsCase{"coefficients 1 and -1 left out",
+                  u"-1/3",
+                  u"-1/3",
+                  u"0",
+                  {u"解：去分母，方程两边同乘 3：−x² − x = 0", u"a = −1，b = −1，c = 0",
+                   u"Δ = b² − 4ac = (−1)² − 4×(−1)×0 = 1 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √Δ) / (2a) = (1 ± 1) / (−2)", u"x₁ = −1，x₂ = 0"}}),
+    [](const testing::TestParamInfo<StepsCase>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p; ++p) {
+            const unsigned char ch = static_cast<unsigned char>(*p);
+            name += std::isalnum(ch) ? static_cast<char>(ch) : '_';
+        }
+        return name;
+    });
+
+TEST(Steps, OnlyWhenAskedAndOnlyForAnAnswerOrNoRealRoots) {
+    EXPECT_FALSE(solve(u"2", u"-5", u"3").steps);  // not asked for
+    for (auto [a, b, c] : {std::tuple{u"", u"1", u"1"}, std::tuple{u"0", u"2", u"1"},
+                           std::tuple{u"1", u"46341", u"0"}, std::tuple{u"abc", u"1", u"1"},
+                           std::tuple{u"1/181", u"1/191", u"1"}}) {
+        const SolveResult result = solve(a, b, c, Detail::WithSteps);
+        EXPECT_NE(result.outcome, Outcome::Answer);
+        EXPECT_FALSE(result.steps) << boxed(a) << ", " << boxed(b) << ", " << boxed(c);
+    }
+}
+
+TEST(Steps, LeaveTheAnswerAsItIs) {
+    for (auto [a, b, c] : {std::tuple{u"2", u"-5", u"3"}, std::tuple{u"3/4", u"-3", u"2"},
+                           std::tuple{u"1", u"0", u"1"}}) {
+        const SolveResult plain = solve(a, b, c);
+        const SolveResult withSteps = solve(a, b, c, Detail::WithSteps);
+        EXPECT_EQ(withSteps.outcome, plain.outcome);
+        EXPECT_EQ(withSteps.text, plain.text);
+    }
+}
+
+TEST(Steps, WorkCarriesTheNumbersOfTheSteps) {
+    const Work work = solve(u"3/4", u"-3", u"2", Detail::WithSteps).steps->work;
+    EXPECT_EQ(work.scale, 4);
+    EXPECT_EQ(work.a, 3);
+    EXPECT_EQ(work.b, -12);
+    EXPECT_EQ(work.c, 8);
+    EXPECT_EQ(work.delta, 48);
+    EXPECT_EQ(work.rootOutside, 4);
+    EXPECT_EQ(work.rootInside, 3);
+    const Work zero = solve(u"9", u"-12", u"4", Detail::WithSteps).steps->work;
+    EXPECT_EQ(zero.scale, 1);
+    EXPECT_EQ(zero.rootOutside, 0);
+    EXPECT_EQ(zero.rootInside, 1);
+    const Work square = solve(u"2", u"-5", u"3", Detail::WithSteps).steps->work;
+    EXPECT_EQ(square.rootOutside, 1);
+    EXPECT_EQ(square.rootInside, 1);
+}
+
+TEST(PlainMath, WritesEveryMathSignInAscii) {
+    EXPECT_EQ(plainMath(u"Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0"),
+              u"D = b^2 - 4ac = (-5)^2 - 4*2*3 = 1 > 0");
+    EXPECT_EQ(plainMath(u"x = (−b ± √Δ) / (2a) = (12 ± 4√3) / 6"),
+              u"x = (-b +/- sqrt(D)) / (2a) = (12 +/- 4sqrt(3)) / 6");
+    EXPECT_EQ(plainMath(u"x₁ = x₂ = √2"), u"x1 = x2 = sqrt(2)");
+    for (char16_t sign : kMathSigns) {
+        EXPECT_EQ(plainMath(std::u16string(1, sign)).find(sign), std::u16string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zelmora

@@ -1,0 +1,498 @@
+// Every step is true: thousands of generated equations, each line of their
+// steps read back by a small exact evaluator of its own (rationals and one
+// square root, p + q·√m), every equality in it checked, the coefficients
+// checked against what was typed and the roots against the answer.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solver/solve.h"
+#include "testtext.h"
+
+namespace zelmora {
+namespace {
+
+using testtext::printable;
+__extension__ using Wide = __int128;  // room for products of 32-bit values
+
+Wide gcdWide(Wide x, Wide y) {
+    if (x < 0) x = -x;
+    if (y < 0) y = -y;
+    while (y != 0) x = std::exchange(y, x % y);
+    return x;
+}
+
+struct Rational {
+    Wide n = 0;
+    Wide d = 1;
+    Rational(Wide num = 0, Wide den = 1) : n(num), d(den) {
+        if (d == 0) throw std::runtime_error("division by zero");
+        if (d < 0) {
+            n = -n;
+            d = -d;
+        }
+        const Wide g = gcdWide(n, d);
+        if (g > 1) {
+            n /= g;
+            d /= g;
+        }
+    }
+    friend Rational operator+(Rational x, Rational y) { return {x.n * y.d + y.n * x.d, x.d * y.d}; }
+    friend Rational operator-(Rational x) { return {-x.n, x.d}; }
+    friend Rational operator*(Rational x, Rational y) { return {x.n * y.n, x.d * y.d}; }
+    friend Rational operator/(Rational x, Rational y) { return {x.n * y.d, x.d * y.n}; }
+    friend bool operator==(Rational x, Rational y) { return x.n == y.n && x.d == y.d; }
+};
+
+// k·√m for a whole n = k²·m, m square-free (m = 1 for a square).
+std::pair<Wide, Wide> simplifiedRoot(Wide n) {
+    if (n < 0) throw std::runtime_error("square root of a negative");
+    if (n == 0) return {0, 1};
+    Wide k = 1, m = 1;
+    for (Wide p = 2; p * p <= n; ++p) {
+        while (n % (p * p) == 0) {
+            n /= p * p;
+            k *= p;
+        }
+        if (n % p == 0) {
+            n /= p;
+            m *= p;
+        }
+    }
+    return {k, m * n};
+}
+
+// p + q·√m with m square-free, m = 1 (and q = 0) for a rational value.
+struct Surd {
+    Rational p, q;
+    Wide m = 1;
+    static Surd rational(Rational r) { return {r, 0, 1}; }
+    Surd normal() const {
+        if (m == 1) return {p + q, 0, 1};  // √1 is 1
+        return q == Rational(0) ? Surd{p, 0, 1} : *this;
+    }
+    friend Surd operator+(Surd x, Surd y) {
+        x = x.normal();
+        y = y.normal();
+        if (x.m != 1 && y.m != 1 && x.m != y.m) throw std::runtime_error("two radicands");
+        return Surd{x.p + y.p, x.q + y.q, x.m != 1 ? x.m : y.m}.normal();
+    }
+    friend Surd operator-(Surd x) { return {-x.p, -x.q, x.m}; }
+    friend Surd operator*(Surd x, Surd y) {
+        x = x.normal();
+        y = y.normal();
+        if (x.m != 1 && y.m != 1 && x.m != y.m) throw std::runtime_error("two radicands");
+        const Wide m = x.m != 1 ? x.m : y.m;
+        return Surd{x.p * y.p + x.q * y.q * Rational(m), x.p * y.q + x.q * y.p, m}.normal();
+    }
+    friend Surd operator/(Surd x, Surd y) {
+        y = y.normal();
+        if (y.m != 1) throw std::runtime_error("division by a surd");
+        return Surd{x.p / y.p, x.q / y.p, x.m}.normal();
+    }
+    friend bool operator==(Surd x, Surd y) {
+        x = x.normal();
+        y = y.normal();
+        return x.p == y.p && x.q == y.q && x.m == y.m;
+    }
+    Surd root() const {
+        const Surd x = normal();
+        if (x.m != 1) throw std::runtime_error("root of a surd");
+        // √(n/d) = √(n·d) / d
+        const auto [k, m] = simplifiedRoot(x.p.n * x.p.d);
+        return Surd{0, Rational(k, x.p.d), m}.normal();
+    }
+};
+
+std::string show(const Surd& s) {
+    auto wide = [](Wide v) { return std::to_string(static_cast<long long>(v)); };
+    return wide(s.p.n) + "/" + wide(s.p.d) + " + " + wide(s.q.n) + "/" + wide(s.q.d) + "√" +
+           wide(s.m);
+}
+
+// A value with ± in it is two values, the "+" branch and the "−" branch.
+struct Pair {
+    Surd plus, minus;
+    Pair(Surd v = {}) : plus(v), minus(v) {}
+    Pair(Surd p, Surd m) : plus(p), minus(m) {}
+    template <class F>
+    static Pair map(const Pair& x, const Pair& y, F f) {
+        return {f(x.plus, y.plus), f(x.minus, y.minus)};
+    }
+    friend bool operator==(const Pair& x, const Pair& y) {
+        return x.plus == y.plus && x.minus == y.minus;
+    }
+};
+
+// Reads the steps' notation (and the answer's «根号», «倍» and "-"): numbers,
+// + − ± × /, juxtaposition as a product, ², √, parentheses and the symbols
+// whose values are known.
+class Evaluator {
+public:
+    std::map<std::u16string, Pair> symbols;
+
+    Pair evaluate(std::u16string_view text) {
+        m_text = text;
+        m_at = 0;
+        Pair value = sum();
+        skipBlanks();
+        if (m_at != m_text.size()) fail("trailing text");
+        return value;
+    }
+
+private:
+    [[noreturn]] void fail(const char* what) {
+        throw std::runtime_error(std::string(what) + " in «" + printable(m_text) + "» at " +
+                                 std::to_string(m_at));
+    }
+    void skipBlanks() {
+        while (m_at < m_text.size() && m_text[m_at] == u' ') ++m_at;
+    }
+    bool take(std::u16string_view token) {
+        skipBlanks();
+        if (m_text.substr(m_at).starts_with(token)) {
+            m_at += token.size();
+            return true;
+        }
+        return false;
+    }
+    bool takeMinus() { return take(u"−") || take(u"-"); }
+
+    Pair sum() {
+        Pair value = product();
+        for (;;) {
+            if (take(u"+")) {
+                value = Pair::map(value, product(), [](Surd x, Surd y) { return x + y; });
+            } else if (takeMinus()) {
+                value = Pair::map(value, product(), [](Surd x, Surd y) { return x + -y; });
+            } else if (take(u"±")) {
+                const Pair term = product();
+                value = {value.plus + term.plus, value.minus + -term.minus};
+            } else {
+                return value;
+            }
+        }
+    }
+    bool startsFactor() {
+        skipBlanks();
+        if (m_at >= m_text.size()) return false;
+        const char16_t ch = m_text[m_at];
+        if (ch == u'(' || ch == u'√') return true;
+        if (m_text.substr(m_at).starts_with(u"根号")) return true;
+        for (const auto& [name, value] : symbols) {
+            if (m_text.substr(m_at).starts_with(name)) return true;
+        }
+        return false;
+    }
+    Pair product() {
+        Pair value = signedPower();
+        for (;;) {
+            if (take(u"×")) {
+                value = Pair::map(value, signedPower(), [](Surd x, Surd y) { return x * y; });
+            } else if (take(u"/")) {
+                value = Pair::map(value, signedPower(), [](Surd x, Surd y) { return x / y; });
+            } else if (take(u"倍") || startsFactor()) {  // 4ac, 2√3, 2倍根号3
+                value = Pair::map(value, power(), [](Surd x, Surd y) { return x * y; });
+            } else {
+                return value;
+            }
+        }
+    }
+    Pair signedPower() {
+        if (takeMinus()) {
+            const Pair v = signedPower();
+            return {-v.plus, -v.minus};
+        }
+        return power();
+    }
+    Pair power() {
+        Pair value = primary();
+        if (take(u"²")) value = Pair::map(value, value, [](Surd x, Surd y) { return x * y; });
+        return value;
+    }
+    Pair primary() {
+        skipBlanks();
+        if (take(u"(")) {
+            Pair value = sum();
+            if (!take(u")")) fail("no closing parenthesis");
+            return value;
+        }
+        if (take(u"√") || take(u"根号")) {
+            const Pair v = power();
+            return {v.plus.root(), v.minus.root()};
+        }
+        if (m_at < m_text.size() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9') {
+            Wide n = 0;
+            while (m_at < m_text.size() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9') {
+                n = n * 10 + (m_text[m_at++] - u'0');
+            }
+            return Surd::rational(n);
+        }
+        // The longest known symbol: «x₁» before «x».
+        std::u16string best;
+        for (const auto& [name, value] : symbols) {
+            if (m_text.substr(m_at).starts_with(name) && name.size() > best.size()) best = name;
+        }
+        if (best.empty()) fail("nothing to read");
+        m_at += best.size();
+        return symbols.at(best);
+    }
+
+    std::u16string_view m_text;
+    std::size_t m_at = 0;
+};
+
+std::vector<std::u16string_view> split(std::u16string_view text, std::u16string_view separator) {
+    std::vector<std::u16string_view> pieces;
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        pieces.push_back(text.substr(0, at));
+        if (at == std::u16string_view::npos) return pieces;
+        text.remove_prefix(at + separator.size());
+    }
+}
+
+struct Typed {
+    std::int64_t num, den;
+};
+
+// Reads the steps of one equation and checks every claim in them; returns
+// what is wrong, or an empty text.
+class StepsChecker {
+public:
+    StepsChecker(const SolveResult& result, const Typed typed[3])
+        : m_result(result), m_typed(typed) {}
+
+    std::string check() {
+        try {
+            return checkAll();
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+
+private:
+    std::string checkAll() {
+        const Steps& steps = *m_result.steps;
+        const Work& w = steps.work;
+        std::optional<Pair> formula;
+        for (std::u16string_view line : steps.lines) {
+            if (line.starts_with(u"解：")) line.remove_prefix(2);
+            if (line.starts_with(u"去分母，方程两边同乘 ")) {
+                if (auto fault = clearing(line, w)) return *fault;
+                continue;
+            }
+            for (std::u16string_view clause : split(line, u"，")) {
+                if (clause.find(u" = ") == std::u16string_view::npos) {
+                    if (auto fault = verdict(clause)) return *fault;
+                    continue;
+                }
+                if (auto fault = chain(clause, formula)) return *fault;
+            }
+        }
+        auto known = [this](std::u16string_view name) {
+            return m_eval.symbols.count(std::u16string(name)) > 0;
+        };
+        if (!known(u"a") || !known(u"b") || !known(u"c") || !known(u"Δ"))
+            return "a, b, c or Δ never said";
+        const Surd a = value(u"a"), b = value(u"b"), c = value(u"c"), delta = value(u"Δ");
+        // work agrees with the lines and with what was typed.
+        if (!(a == whole(w.a) && b == whole(w.b) && c == whole(w.c) && delta == whole(w.delta))) {
+            return "work differs from the lines";
+        }
+        const std::int64_t abc[3] = {w.a, w.b, w.c};
+        for (int i = 0; i < 3; ++i) {
+            if (std::int64_t{w.scale} * m_typed[i].num != abc[i] * m_typed[i].den) {
+                return "scale × typed is not the coefficient";
+            }
+        }
+        if (!(delta == b * b + -(whole(4) * a * c))) return "Δ is not b² − 4ac";
+        if (m_result.outcome == Outcome::NoRealRoots) {
+            if (steps.lines.back() != u"Δ < 0，方程没有实数根")
+                return "no-real-roots ending missing";
+            return delta.p.n < 0 ? "" : "no real roots for Δ ≥ 0";
+        }
+        // √delta = rootOutside·√rootInside, the inside square-free.
+        if (std::int64_t{w.rootOutside} * w.rootOutside * w.rootInside != w.delta ||
+            simplifiedRoot(w.rootInside).first != 1) {
+            return "root_outside and root_inside do not make √delta";
+        }
+        if (!formula || !known(u"x₁") || !known(u"x₂")) return "no formula line or no roots";
+        const Surd x1 = value(u"x₁"), x2 = value(u"x₂");
+        for (const Surd& x : {x1, x2}) {
+            if (!(a * x * x + b * x + c == whole(0))) return "a root that is no root: " + show(x);
+        }
+        if (!(x1 == formula->plus && x2 == formula->minus)) return "roots other than the formula's";
+        // The last line agrees with the answer's X1 and X2.
+        const std::vector<std::u16string_view> shown = split(m_result.text, u"\r\n");
+        const std::size_t at = shown.size() == 5 ? 1 : 2;
+        if (!(m_eval.evaluate(shown[at].substr(5)).plus == x1 &&
+              m_eval.evaluate(shown[at + 1].substr(5)).plus == x2)) {
+            return "roots other than the answer's";
+        }
+        return "";
+    }
+
+    static Surd whole(std::int64_t v) { return Surd::rational(Wide{v}); }
+    Surd value(std::u16string_view name) { return m_eval.symbols.at(std::u16string(name)).plus; }
+
+    // «去分母，方程两边同乘 d：equation»: d is the scale, and the equation's
+    // coefficients are read by evaluating it at x = 0, 1 and −1.
+    std::optional<std::string> clearing(std::u16string_view line, const Work& w) {
+        line.remove_prefix(std::u16string_view(u"去分母，方程两边同乘 ").size());
+        const std::size_t colon = line.find(u"：");
+        if (m_eval.evaluate(line.substr(0, colon)).plus != whole(w.scale) || w.scale < 2) {
+            return "a scale other than d";
+        }
+        std::u16string_view equation = line.substr(colon + 1);
+        if (!equation.ends_with(u" = 0")) return "not an equation";
+        equation.remove_suffix(4);
+        auto at = [&](std::int64_t x) {
+            m_eval.symbols[u"x"] = whole(x);
+            const Surd v = m_eval.evaluate(equation).plus;
+            m_eval.symbols.erase(u"x");
+            return v;
+        };
+        const Surd c = at(0), plus = at(1), minus = at(-1);
+        const Surd a = (plus + minus) / whole(2) + -c;
+        const Surd b = (plus + -minus) / whole(2);
+        if (!(a == whole(w.a) && b == whole(w.b) && c == whole(w.c))) {
+            return "the cleared equation is not a·x² + b·x + c = 0";
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> verdict(std::u16string_view clause) {
+        const Surd delta = value(u"Δ");
+        const int sign = delta.p.n > 0 ? 1 : (delta.p.n < 0 ? -1 : 0);
+        if (clause == u"方程有两个不相等的实数根" && sign > 0) return std::nullopt;
+        if (clause == u"方程有两个相等的实数根" && sign == 0) return std::nullopt;
+        if (clause == u"方程没有实数根" && sign < 0) return std::nullopt;
+        if (clause == u"Δ < 0" && sign < 0) return std::nullopt;
+        return "«" + printable(clause) + "» is not true";
+    }
+
+    // «t0 = t1 = … [> 0]»: every term equal. A term that is a symbol not yet
+    // known (a, Δ, x₁, …) is given the chain's value; «x» stands for the
+    // formula's two values.
+    std::optional<std::string> chain(std::u16string_view clause, std::optional<Pair>& formula) {
+        std::vector<std::u16string_view> terms = split(clause, u" = ");
+        std::u16string_view& last = terms.back();
+        int relation = 2;  // none
+        for (auto [text, r] : {std::pair{u" > 0", 1}, std::pair{u" < 0", -1}}) {
+            if (last.ends_with(text)) {
+                last.remove_suffix(4);
+                relation = r;
+            }
+        }
+        std::vector<std::u16string> unknown;
+        bool isFormula = false;
+        std::optional<Pair> value;
+        for (std::u16string_view term : terms) {
+            const std::u16string name(term);
+            if (name == u"x") {
+                isFormula = true;
+                continue;
+            }
+            if ((name == u"a" || name == u"b" || name == u"c" || name == u"Δ" || name == u"x₁" ||
+                 name == u"x₂") &&
+                m_eval.symbols.count(name) == 0) {
+                unknown.push_back(name);
+                continue;
+            }
+            const Pair v = m_eval.evaluate(term);
+            if (value && !(*value == v)) {
+                return "«" + printable(clause) + "»: " + show(value->plus) + " ≠ " + show(v.plus);
+            }
+            value = v;
+        }
+        if (!value) return "«" + printable(clause) + "» says nothing";
+        for (const std::u16string& name : unknown) m_eval.symbols[name] = *value;
+        if (isFormula) formula = value;
+        if (relation != 2) {
+            const Wide n = value->plus.normal().p.n;
+            if (value->plus.normal().m != 1 || (relation > 0 ? n <= 0 : n >= 0)) {
+                return "«" + printable(clause) + "» is not true";
+            }
+        }
+        return std::nullopt;
+    }
+
+    const SolveResult& m_result;
+    const Typed* m_typed;
+    Evaluator m_eval;
+};
+
+// A coefficient as typed: whole, or a fraction; now and then in full width.
+class Generator {
+public:
+    std::u16string box(Typed& typed) {
+        std::u16string text;
+        typed = {whole(-40, 40), 1};
+        if (pick(3) == 0) {
+            typed.den = whole(-12, 12);
+            if (typed.den == 0) typed.den = 7;
+            text = ascii(typed.num) + u"/" + ascii(typed.den);
+        } else {
+            text = ascii(typed.num);
+        }
+        if (pick(10) == 0) text = fullWidth(text);
+        return text;
+    }
+
+private:
+    std::int64_t pick(std::int64_t n) {
+        return std::uniform_int_distribution<std::int64_t>(0, n - 1)(m_random);
+    }
+    std::int64_t whole(std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(m_random);
+    }
+    static std::u16string ascii(std::int64_t v) {
+        const std::string digits = std::to_string(v);
+        return std::u16string(digits.begin(), digits.end());
+    }
+    static std::u16string fullWidth(std::u16string text) {
+        for (char16_t& ch : text) ch = static_cast<char16_t>(ch - u'!' + u'！');
+        return text;
+    }
+    std::mt19937_64 m_random{20261216};
+};
+
+TEST(StepsTruth, EveryStepOfThousandsOfEquationsIsTrue) {
+    Generator generator;
+    int checked[2] = {};  // answers, no real roots
+    for (int i = 0; i < 6000; ++i) {
+        Typed typed[3];
+        const std::u16string a = generator.box(typed[0]);
+        const std::u16string b = generator.box(typed[1]);
+        const std::u16string c = generator.box(typed[2]);
+        const SolveResult result = solve(a, b, c, Detail::WithSteps);
+        const bool hasSteps =
+            result.outcome == Outcome::Answer || result.outcome == Outcome::NoRealRoots;
+        ASSERT_EQ(result.steps.has_value(), hasSteps)
+            << printable(a) << ", " << printable(b) << ", " << printable(c);
+        if (!hasSteps) continue;
+        ++checked[result.outcome == Outcome::Answer ? 0 : 1];
+        const std::string fault = StepsChecker(result, typed).check();
+        if (!fault.empty()) {
+            std::string lines;
+            for (const std::u16string& line : result.steps->lines)
+                lines += "\n  " + printable(line);
+            FAIL() << printable(a) << ", " << printable(b) << ", " << printable(c) << ": " << fault
+                   << lines;
+        }
+    }
+    // The generator reaches both kinds of steps in numbers.
+    EXPECT_GT(checked[0], 2000);
+    EXPECT_GT(checked[1], 500);
+}
+
+}  // namespace
+}  // namespace zelmora

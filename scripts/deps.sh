@@ -16,13 +16,14 @@ zelmora_run_packages=(
 )
 
 # The tests (GoogleTest, the window tests on a virtual display, the screen
-# reader test over AT-SPI, the package checks), the sanitizer and fuzzing
+# reader tests over AT-SPI and with Orca itself, the package checks), the sanitizer and fuzzing
 # builds (clang), and the benchmarks.
 zelmora_test_packages=(
     clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick
     locales desktop-file-utils appstream python3-pil python3-debian
     python3-pyatspi at-spi2-core dbus-daemon
+    orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
     hyperfine valgrind
 )
 

@@ -26,6 +26,8 @@ import pyatspi  # noqa: E402
 WAIT_S = 30  # the machine may be busy; every wait ends as soon as it can
 
 ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n----------\nb的平方减4ac = 1"
+# The same as a screen reader is to say it: without the row of dashes.
+SPOKEN_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
 EQUATION = "方程 a·x² + b·x + c = 0"
 # Label8 rests at 240 twips from the window's left edge, 15 twips a pixel.
 ANSWER_HOME_X = 16
@@ -96,8 +98,11 @@ class Events:
             pass
 
     def find(self, kind, source_name, text=None):
+        """The events of kind from the object named source_name (or, like
+        the answer, named by it followed by "：" and what it shows)."""
         return [e for e in self.heard
-                if e[0].startswith(kind) and e[1] == source_name
+                if e[0].startswith(kind)
+                and (e[1] == source_name or e[1].startswith(source_name + "："))
                 and (text is None or e[3] == text)]
 
 
@@ -225,10 +230,16 @@ def run_steps(process, events):
     frame_x = frame.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)[0]
     answer_x = answer.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)[0]
     check(answer_x - frame_x == ANSWER_HOME_X, "answer not at rest: %d" % (answer_x - frame_x))
-    # Qt sends the changed object itself with the event, not the new text.
-    wait_for(lambda: events.find("object:property-change:accessible-description", "计算"),
-             "计算's description to change")
-    check(compute.description == ANSWER_132, "计算 describes: %r" % compute.description)
+    # The announcement carries the text to say, once. (Qt's own report of
+    # the description change carries the object instead; screen readers
+    # cannot speak that one.)
+    def announced():
+        changes = events.find("object:property-change:accessible-description", "计算")
+        return [e[3] for e in changes if isinstance(e[3], str)]
+    wait_for(announced, "the announcement through 计算")
+    pump(0.5)
+    check(announced() == [SPOKEN_132], "announced through 计算: %r" % announced())
+    check(compute.description == SPOKEN_132, "计算 describes: %r" % compute.description)
     wait_for(lambda: showing(copy), "复制结果 to show")
 
     step("an empty box ends in a 提示 message, dismissed with 确定")

@@ -1,7 +1,6 @@
 #include "ui/accessibility/windowaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -182,52 +181,6 @@ private:
     mutable QHash<qsizetype, ReadingAccessible*> m_readings;
 };
 
-// The control of a window that describes itself by an announced text, with
-// its own description to give back when the focus leaves it; kept on a
-// child object of the window.
-class Announcement : public QObject {
-public:
-    static constexpr const char* kName = "zelmora-announcement";
-
-    explicit Announcement(QWidget* window) : QObject(window) {
-        setObjectName(QLatin1String(kName));
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
-            if (old && old == m_control) giveBack();
-        });
-    }
-
-    static Announcement& of(QWidget* window) {
-        auto* found = dynamic_cast<Announcement*>(
-            window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
-        return found ? *found : *new Announcement(window);
-    }
-
-    void say(QWidget* focus, const QString& text) {
-        if (m_control != focus) {
-            giveBack();
-            m_control = focus;
-            m_ownDescription = focus->accessibleDescription();
-        }
-        if (focus->accessibleDescription() == text) {
-            // The same answer again is still news: the user asked once more.
-            QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        } else {
-            focus->setAccessibleDescription(text);
-        }
-    }
-
-private:
-    void giveBack() {
-        if (m_control) m_control->setAccessibleDescription(m_ownDescription);
-        m_control = nullptr;
-        m_ownDescription.clear();
-    }
-
-    QPointer<QWidget> m_control;
-    QString m_ownDescription;
-};
-
 }  // namespace
 
 QAccessibleInterface* windowFactory(const QString&, QObject* object) {
@@ -256,12 +209,6 @@ void addReading(QWidget* window, const QString& text, QWidget* before,
         reading.pieces.append(piece);
     }
     setupFor(window).readings.append(reading);
-}
-
-void announceToFocus(QWidget* source, const QString& text) {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus == source || focus->window() != source->window()) return;
-    Announcement::of(source->window()).say(focus, text);
 }
 
 }  // namespace zelmora::accessibility

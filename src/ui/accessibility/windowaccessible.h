@@ -36,12 +36,4 @@ void setReadingOrder(QWidget* window, const QList<QWidget*>& order);
 void addReading(QWidget* window, const QString& text, QWidget* before,
                 const QList<QWidget*>& pieces);
 
-// Says text through the control that holds the keyboard focus in source's
-// window, unless that is source itself. Screen readers speak a change of the
-// focused control's description, while a new text elsewhere in the window
-// goes unheard; so the focused control describes itself by text until the
-// focus leaves it, and then gets its own description back. What a window
-// has said this way is kept on the window.
-void announceToFocus(QWidget* source, const QString& text);
-
 }  // namespace zelmora::accessibility

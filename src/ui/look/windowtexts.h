@@ -12,8 +12,9 @@ namespace zelmora::windowtexts {
 
 // The main window.
 inline constexpr std::u16string_view kTitle = u"Zelmora";
-inline constexpr std::u16string_view kDescription =
-    u"一元二次方程计算器：解 ax²+bx+c=0，写出精确的根";
+// Short: screen readers say it again each time the window gets the focus
+// back, after every message.
+inline constexpr std::u16string_view kDescription = u"一元二次方程计算器";
 inline constexpr std::u16string_view kHint = u"①化为一般形式②输入abc的值③计算抄答案！";  // Label6
 inline constexpr std::u16string_view kSignHint = u"（负数需要带符号）";                  // Label2
 inline constexpr std::u16string_view kHelpCaption = u"鼠标移动到此处查看帮助";           // Label7
@@ -57,8 +58,6 @@ inline constexpr std::u16string_view kOk = u"确定";
 
 // The About window.
 inline constexpr std::u16string_view kAboutTitle = u"关于计算器";
-inline constexpr std::u16string_view kAboutWindowDescription =
-    u"Zelmora(Beta)：支持分数输入，无理数结果以分数和根号显示";
 inline constexpr std::u16string_view kAboutHeading = u"关于Zelmora(Beta)";             // Label1
 inline constexpr std::u16string_view kFeatures = u"本计算器功能：";                    // Label8
 inline constexpr std::u16string_view kFeatureFractions = u"①支持分数输入计算功能";     // Label9

@@ -1,12 +1,16 @@
 #include "ui/widgets/actionlabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "ui/look/textcolor.h"
 
 namespace zelmora {
 
-ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
+ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void ActionLabel::activate() { emit activated(); }
 
@@ -48,6 +52,50 @@ bool ActionLabel::eventFilter(QObject* watched, QEvent* event) {
 
 void ActionLabel::setTextColor(const QColor& color) {
     if (palette().color(QPalette::WindowText) != color) look::setTextColor(this, color);
+}
+
+namespace {
+
+bool plain(const QKeyEvent* event) {
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+}  // namespace
+
+void ActionLabel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain(event)) {
+        if (!event->isAutoRepeat()) activate();
+        return;
+    }
+    if (key == Qt::Key_Space && plain(event)) {
+        if (!event->isAutoRepeat()) m_spacePressed = true;
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ActionLabel::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() && m_spacePressed) {
+        m_spacePressed = false;
+        activate();
+        return;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+// Space let go elsewhere is no press.
+void ActionLabel::focusOutEvent(QFocusEvent* event) {
+    m_spacePressed = false;
+    QLabel::focusOutEvent(event);
+}
+
+void ActionLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace zelmora

@@ -7,8 +7,11 @@
 namespace zelmora {
 
 // A label that works like a button when clicked (the Exit and About labels).
-// It stays out of the keyboard focus chain like every label; screen readers
-// see a push button (ActionLabelAccessible).
+// Tab reaches it (a click does not give it the focus), and with the focus
+// it is pressed like a button: Enter or Return as it goes down (not again
+// while the key repeats), Space as it is let go. While it has the focus a
+// 1 px dotted rectangle in its text colour runs just inside its edges.
+// Screen readers see a push button (ActionLabelAccessible).
 class ActionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -32,12 +35,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setTextColor(const QColor& color);
 
-    bool m_pressed = false;  // the left button went down on the label
-    QColor m_hoverColor;     // invalid: the caption keeps its colour
+    bool m_pressed = false;       // the left button went down on the label
+    bool m_spacePressed = false;  // Space went down while it had the focus
+    QColor m_hoverColor;          // invalid: the caption keeps its colour
     QColor m_restColor;
 };
 

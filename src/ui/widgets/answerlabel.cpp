@@ -8,7 +8,7 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "ui/accessibility/windowaccessible.h"
+#include "ui/accessibility/announcement.h"
 
 namespace zelmora {
 namespace {
@@ -123,7 +123,7 @@ void AnswerLabel::announce() {
     QAccessible::updateAccessibility(&value);
     QAccessibleTextUpdateEvent update(this, 0, m_announced, shown);
     QAccessible::updateAccessibility(&update);
-    accessibility::announceToFocus(this, shown);
+    accessibility::announce(this, accessibility::spokenText(shown));
     m_announced = shown;
 }
 
@@ -133,6 +133,11 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     m_layout.draw(&painter, contentsRect().topLeft());
+    // Reached with Tab, it shows the focus as the Exit and About labels do.
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void AnswerLabel::changeEvent(QEvent* event) {

@@ -9,6 +9,9 @@ namespace zelmora {
 // caption; each line is the font's glyph box plus an eighth of the font size
 // tall, or the font's line spacing where that is larger.
 //
+// It takes no focus unless given a focus policy; with the focus, a 1 px
+// dotted rectangle in its text colour runs just inside its edges.
+//
 // Screen readers see it through AnswerLabelAccessible; announce() tells
 // them that a new caption can be read.
 class AnswerLabel : public QLabel {
@@ -46,9 +49,8 @@ public:
 
     // Tells assistive technology that the current caption is new and can be
     // read: a value change (read out on Windows and macOS), a text update
-    // from the last announced caption, and, since screen readers on AT-SPI
-    // speak only what changes on the focused control, the caption as the
-    // description of the control that holds the focus.
+    // from the last announced caption, and the caption said once, without
+    // its dash rows, wherever the focus is (accessibility::announce).
     void announce();
 
 protected:

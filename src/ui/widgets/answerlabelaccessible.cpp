@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/accessibility/announcement.h"
+
 namespace zelmora {
 
 QAccessibleInterface* AnswerLabelAccessible::factory(const QString& className, QObject* object) {
@@ -20,7 +22,12 @@ QString AnswerLabelAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
         case QAccessible::Name: {
             const QString name = label()->accessibleName();
-            return name.isEmpty() ? label()->text() : name;
+            if (name.isEmpty()) return label()->text();
+            // An answer is read whole where the label is reached with Tab:
+            // screen readers read a label by its name.
+            if (label()->approximation().isEmpty()) return name;
+            return name + QStringLiteral("：") + accessibility::spokenText(label()->text()) +
+                   QLatin1Char('\n') + label()->approximation();
         }
         case QAccessible::Value:
             return label()->text();

@@ -7,7 +7,8 @@
 namespace zelmora {
 
 // What a screen reader sees of the answer label: a read-only static text
-// named by the label's accessible name (or else its text), with the caption
+// named by the label's accessible name (or else its text; once it shows an
+// answer, followed by the answer as spoken and its decimals), with the caption
 // as its value and as text it can read by character, word or line, and the
 // roots as decimals, once there are any, as its description.
 class AnswerLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 
+#include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/widgets/actionlabelaccessible.h"
 #include "ui/widgets/answerlabelaccessible.h"
@@ -12,6 +13,7 @@ void installAccessibleClasses() {
     QAccessible::installFactory(accessibility::windowFactory);
     QAccessible::installFactory(AnswerLabelAccessible::factory);
     QAccessible::installFactory(ActionLabelAccessible::factory);
+    QAccessible::installFactory(accessibility::boxFactory);
 }
 
 }  // namespace zelmora

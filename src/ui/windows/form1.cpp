@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "solver/solve.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/keyfilters.h"
 #include "ui/behaviour/roundshape.h"
@@ -83,6 +85,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     m_slide = new Slide(m_label8, kLabel8Home, this);
     connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
+    // From the first answer on, Tab reaches the answer too, so it can be
+    // read again once the focus has moved on.
+    connect(m_slide, &Slide::firstAnswerShown, m_label8, [this] {
+        m_label8->setFocusPolicy(Qt::TabFocus);
+        setTabOrder(m_compute, m_label8);
+        setTabOrder(m_label8, m_copy);
+    });
 
     setWindowIcon(artwork::programIcon());
     roundshape::apply(this, kCorner);
@@ -118,8 +127,8 @@ void Form1::buildDesign() {
     formparts::addLabel(this, "Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285,
                         fonts::song(14.25));
 
-    // The Exit and About labels work like buttons for assistive technology
-    // too, but like every label they never take the keyboard focus.
+    // The Exit and About labels work like buttons, from the keyboard and for
+    // assistive technology too.
     m_label3 = new ActionLabel(qs(windowtexts::kAbout), this);
     formparts::placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
     m_label3->setAccessibleDescription(qs(windowtexts::kAboutDescription));
@@ -157,6 +166,7 @@ void Form1::buildDesign() {
     auto makeBox = [this](const char* name, int left, int width, std::u16string_view accessibleName,
                           QChar term) {
         auto* box = new QLineEdit(this);
+        accessibility::exposeBox(box);  // before a screen reader first asks for it
         box->setObjectName(QLatin1String(name));
         box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
@@ -186,6 +196,8 @@ void Form1::buildDesign() {
     setTabOrder(m_text2, m_text3);
     setTabOrder(m_text3, m_compute);
     setTabOrder(m_compute, m_copy);
+    setTabOrder(m_copy, m_label3);
+    setTabOrder(m_label3, m_label4);
 }
 
 void Form1::paintEvent(QPaintEvent*) {
@@ -244,6 +256,9 @@ void Form1::message(const QString& text, bool informationIcon) {
     box.setIcon(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(qs(windowtexts::kOk));
+    // Screen readers read the message without its rows of dashes.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAccessibleName(accessibility::spokenText(text));
     // Only a fresh press of Enter answers the box: the repeats of an Enter
     // still held from the Compute would shut it before it could be read.
     SingleEnter freshEnterOnly;

@@ -34,13 +34,14 @@ class WindowDrag;
 // ("Text1", "Label8", "qxbutton1", "copy", ...). Places are designed in
 // twips; one pixel is 15 twips of Qt's device-independent pixels.
 //
-// Keyboard: Tab runs through Text1, Text2, Text3, Compute and, once shown,
-// Copy; Enter in a box or on Compute computes, once per press however long
-// the key is held, Space on a focused button presses it. Ctrl+C copies the
-// selection of a box as usual; with nothing selected, or on a button, it
-// presses Copy once Copy is shown. Every box, button and the answer label
-// carries a Chinese accessible name, and a new answer is announced to
-// assistive technology once it has come to rest.
+// Keyboard: Tab runs through Text1, Text2, Text3, Compute, from the first
+// answer on the answer label and Copy, then About and Exit; Enter in a box
+// or on Compute computes, once per press however long the key is held,
+// Space or Enter on a focused button, About or Exit presses it. Ctrl+C
+// copies the selection of a box as usual; with nothing selected, or on a
+// button, it presses Copy once Copy is shown. Every box, button and the
+// answer label carries a Chinese accessible name, and a new answer is
+// announced to assistive technology once it has come to rest.
 class Form1 : public QWidget {
     Q_OBJECT
 public:

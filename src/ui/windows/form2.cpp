@@ -21,7 +21,12 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     accessibility::exposeWindow(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(qs(windowtexts::kAboutTitle));
-    setAccessibleDescription(qs(windowtexts::kAboutWindowDescription));
+    // Screen readers read the window's body as its description when it
+    // opens: the labels are not the focus, and would go unheard.
+    setAccessibleDescription(
+        QStringList{qs(windowtexts::kFeatures) + qs(windowtexts::kFeatureFractions),
+                    qs(windowtexts::kFeatureRadicals), qs(windowtexts::kLimits)}
+            .join(QLatin1Char(' ')));
     setFixedSize(twips::toPixels(4455), twips::toPixels(2535));
     setFont(fonts::windowDefault());
     setWindowIcon(artwork::programIcon());

@@ -77,6 +77,7 @@ private slots:
     void pressActions_data();
     void pressActions();
     void announcement();
+    void messagesReadWithoutRules();
 
 private:
     QWidget* find(const QString& window, const QString& name);
@@ -107,7 +108,7 @@ QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
 
 // Every box, button and the answer label has a Chinese name and a short
 // description, reachable from its window; the Exit and About labels are
-// buttons to a screen reader yet stay out of the keyboard focus.
+// buttons that take the focus, the answer label takes none before an answer.
 void tst_Accessibility::names_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("object");
@@ -131,9 +132,9 @@ void tst_Accessibility::names_data() {
     QTest::newRow("answer label") << "main"
                                   << "Label8" << int(QAccessible::StaticText) << "答案" << false;
     QTest::newRow("Exit label") << "main"
-                                << "Label4" << button << "退出" << false;
+                                << "Label4" << button << "退出" << true;
     QTest::newRow("About label") << "main"
-                                 << "Label3" << button << "关于" << false;
+                                 << "Label3" << button << "关于" << true;
     QTest::newRow("About window") << "about"
                                   << "" << int(QAccessible::Dialog) << "关于计算器" << false;
     QTest::newRow("About OK") << "about"
@@ -169,7 +170,11 @@ void tst_Accessibility::answerText() {
     fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
     QVERIFY(slideToRest(m_form));
-    QCOMPARE(iface->text(QAccessible::Name), kNoAnswer);
+    // Reached with Tab, the label is read by its name: the answer as heard,
+    // without its row of dashes, and its decimals.
+    QVERIFY(iface->text(QAccessible::Name)
+                .startsWith(QStringLiteral("答案：计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n"
+                                           "b的平方减4ac = 1\n近似值：X1 ≈ 2，X2 ≈ 1")));
     QCOMPARE(iface->text(QAccessible::Value), shown(kAnswer132));
     QVERIFY(iface->textInterface());
 }
@@ -306,6 +311,26 @@ void tst_Accessibility::announcement() {
     QVERIFY(slideToRest(m_form));
     expectOneAnnouncement(kAnswer231, kAnswer231);
 #endif
+}
+
+// A message shows its rows of dashes, and a screen reader reads it without
+// them.
+void tst_Accessibility::messagesReadWithoutRules() {
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(button(m_form, "copy")->isVisible());
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    MessageAnswerer answerer([] {
+        auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+        return label ? label->accessibleName() : QStringLiteral("no label");
+    });
+    button(m_form, "copy")->click();
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QVERIFY(answerer.seen()[0].text.contains(QString(40, '-')));
+    QCOMPARE(answerer.seen()[0].extra,
+             QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n的计算结果为：\n"
+                            "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1\n"
+                            "已经复制到剪贴板。"));
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -4,23 +4,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-#ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-#endif
-
 #include "ui/accessibility/windowaccessible.h"
 
 namespace accessibility = zelmora::accessibility;
 
 namespace {
-
-QList<QObject*> g_describedAnew;  // objects that sent DescriptionChanged
-
-void listen(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged) g_describedAnew.append(event->object());
-}
 
 // A small dialog: a formula drawn as two pieces, a box, a button, a label
 // that is read, and two things with nothing to read.
@@ -78,7 +66,6 @@ private slots:
     void childrenInReadingOrder();
     void readingStandsWherePiecesAre();
     void readingGoesWithItsWindow();
-    void announceThroughFocusedControl();
 };
 
 // A plain window is a "filler" to AT-SPI; ours are a frame and a dialog.
@@ -150,51 +137,6 @@ void tst_WindowAccessible::readingGoesWithItsWindow() {
         QVERIFY(QAccessible::accessibleInterface(id)->isValid());
     }
     QVERIFY(!QAccessible::accessibleInterface(id));
-}
-
-// The focused control says the news as its description, every time, and has
-// its own description back once the focus moves on.
-void tst_WindowAccessible::announceThroughFocusedControl() {
-    Window w;
-    w.window.show();
-    w.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w.window));
-    w.ok->setFocus();
-    QTRY_VERIFY(w.ok->hasFocus());
-
-#ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (platform) platform->setActive(true);
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(listen);
-    auto restore = qScopeGuard([platform, previous] {
-        QAccessible::installUpdateHandler(previous);
-        if (platform) platform->setActive(false);
-    });
-    const bool hearing = platform && QAccessible::isActive();
-#else
-    const bool hearing = false;
-#endif
-    g_describedAnew.clear();
-
-    accessibility::announceToFocus(w.later, QStringLiteral("news"));
-    QCOMPARE(w.ok->accessibleDescription(), QStringLiteral("news"));
-    accessibility::announceToFocus(w.later, QStringLiteral("news"));
-    if (hearing) QCOMPARE(g_describedAnew, (QList<QObject*>{w.ok, w.ok}));
-
-    // Nothing is said through the source itself.
-    w.box->setFocus();
-    QTRY_VERIFY(w.box->hasFocus());
-    QCOMPARE(w.ok->accessibleDescription(), QStringLiteral("closes"));
-    accessibility::announceToFocus(w.box, QStringLiteral("more"));
-    QCOMPARE(w.box->accessibleDescription(), QString());
-
-    accessibility::announceToFocus(w.later, QStringLiteral("more"));
-    QCOMPARE(w.box->accessibleDescription(), QStringLiteral("more"));
-    w.ok->setFocus();
-    QTRY_VERIFY(w.ok->hasFocus());
-    QCOMPARE(w.box->accessibleDescription(), QString());
-    QCOMPARE(w.ok->accessibleDescription(), QStringLiteral("closes"));
 }
 
 QTEST_MAIN(tst_WindowAccessible)

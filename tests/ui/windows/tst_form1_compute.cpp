@@ -122,9 +122,12 @@ void tst_Form1Compute::computeEndToEnd() {
     QTRY_VERIFY(copy->isVisible());
     QVERIFY(!slide(m_form)->state().timer1On);
 
-    // Once shown, the Copy button is in the focus chain after Compute.
+    // Once shown, the answer and the Copy button are in the focus chain
+    // after Compute.
     compute->setFocus();
     QTest::keyClick(compute, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label(m_form, "Label8"));
+    QTest::keyClick(label(m_form, "Label8"), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), copy);
 
     QApplication::clipboard()->clear();

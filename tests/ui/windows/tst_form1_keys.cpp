@@ -41,9 +41,9 @@ void tst_Form1Keys::cleanup() {
 }
 
 // The whole flow without a mouse: Tab runs through the boxes and Compute,
-// and Copy once it is shown, then around to Text1 (Shift+Tab back the same
-// way), never through a label; Enter in any box computes; Enter on Copy
-// copies.
+// the answer and Copy once they are shown, About and Exit, then around to
+// Text1 (Shift+Tab back the same way), never through another label; Enter
+// in any box computes; Enter on Copy copies.
 void tst_Form1Keys::keyboardOnly() {
     auto tabs = [](int count, bool back) {
         QStringList visited;
@@ -55,12 +55,10 @@ void tst_Form1Keys::keyboardOnly() {
         return visited;
     };
     QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
-    QCOMPARE(tabs(4, false), (QStringList{"Text2", "Text3", "qxbutton1", "Text1"}));
-    QCOMPARE(tabs(2, true), (QStringList{"qxbutton1", "Text3"}));
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
+    QCOMPARE(tabs(6, false),
+             (QStringList{"Text2", "Text3", "qxbutton1", "Label3", "Label4", "Text1"}));
+    QCOMPARE(tabs(3, true), (QStringList{"Label4", "Label3", "qxbutton1"}));
+    QCOMPARE(tabs(3, false), (QStringList{"Label3", "Label4", "Text1"}));
     QTest::keyClicks(box(m_form, "Text1"), "2");
     QTest::keyClick(box(m_form, "Text1"), Qt::Key_Tab);
     QTest::keyClicks(box(m_form, "Text2"), "3");
@@ -72,14 +70,13 @@ void tst_Form1Keys::keyboardOnly() {
     QTRY_VERIFY(button(m_form, "copy")->isVisible());
 
     box(m_form, "Text1")->setFocus();
-    QCOMPARE(tabs(5, false), (QStringList{"Text2", "Text3", "qxbutton1", "copy", "Text1"}));
-    QCOMPARE(tabs(2, true), (QStringList{"copy", "qxbutton1"}));
+    QCOMPARE(tabs(8, false), (QStringList{"Text2", "Text3", "qxbutton1", "Label8", "copy", "Label3",
+                                          "Label4", "Text1"}));
+    QCOMPARE(tabs(3, true), (QStringList{"Label4", "Label3", "copy"}));
 
     QTRY_COMPARE(caption(m_form), kAnswer231);
     QApplication::clipboard()->clear();
     MessageAnswerer answerer;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), button(m_form, "copy"));
     QTest::keyClick(button(m_form, "copy"), Qt::Key_Return);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(QApplication::clipboard()->text(), kAnswer231);

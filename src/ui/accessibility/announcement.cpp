@@ -1,0 +1,128 @@
+#include "announcement.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(ZELMORA_HAVE_QT_ATSPI_BRIDGE)
+#include <QtGui/private/qspiaccessiblebridge_p.h>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
+
+namespace zelmora::accessibility {
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void announce(QWidget* source, const QString& text) {
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
+
+namespace {
+
+// Qt's AT-SPI bridge before 6.8 (seen on Debian 12's Qt 6.4.2) sends the
+// changed object itself, not its new text, as the data of the
+// accessible-description (and -name) change it reports; Orca 43 takes the
+// data for the text to speak, finds an object, logs "bad content sent to
+// speak()" and says nothing. So the change is sent once more, on the same
+// connection and object path as Qt's, carrying the text. Remove this the
+// day Qt 6.8 is the oldest Qt built against.
+void sendDescriptionChange(QWidget* control, const QString& text) {
+#ifdef ZELMORA_HAVE_QT_ATSPI_BRIDGE
+    QSpiAccessibleBridge* bridge = QSpiAccessibleBridge::instance();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+    if (!bridge || !iface || !QAccessible::isActive()) return;
+    QDBusConnection connection = bridge->dBusConnection();
+    if (!connection.isConnected()) return;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
+                         QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    // The application the object belongs to, as Qt's own events name it.
+    QDBusArgument application;
+    application.beginStructure();
+    application << connection.baseService()
+                << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    application.endStructure();
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(application);
+    connection.send(signal);
+#else
+    Q_UNUSED(control);
+    Q_UNUSED(text);
+#endif
+}
+
+// The control of a window that describes itself by an announced text, with
+// its own description to give back when the focus leaves it; kept on a
+// child object of the window.
+class Announcement : public QObject {
+public:
+    static constexpr const char* kName = "zelmora-announcement";
+
+    explicit Announcement(QWidget* window) : QObject(window) {
+        setObjectName(QLatin1String(kName));
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+            if (old && old == m_control) giveBack();
+        });
+    }
+
+    static Announcement& of(QWidget* window) {
+        auto* found = dynamic_cast<Announcement*>(
+            window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+        return found ? *found : *new Announcement(window);
+    }
+
+    void say(QWidget* focus, const QString& text) {
+        if (m_control != focus) {
+            giveBack();
+            m_control = focus;
+            m_ownDescription = focus->accessibleDescription();
+        }
+        if (focus->accessibleDescription() == text) {
+            // The same answer again is still news: the user asked once more.
+            QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            focus->setAccessibleDescription(text);
+        }
+        sendDescriptionChange(focus, text);
+    }
+
+private:
+    void giveBack() {
+        if (m_control) m_control->setAccessibleDescription(m_ownDescription);
+        m_control = nullptr;
+        m_ownDescription.clear();
+    }
+
+    QPointer<QWidget> m_control;
+    QString m_ownDescription;
+};
+
+}  // namespace
+
+void announce(QWidget* source, const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == source || focus->window() != source->window()) return;
+    Announcement::of(source->window()).say(focus, text);
+}
+
+#endif
+
+QString spokenText(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    static const QRegularExpression rule(QStringLiteral("^\\s*-+\\s*$"));
+    QStringList lines = text.split(lineBreak);
+    lines.removeIf([](const QString& line) { return rule.match(line).hasMatch(); });
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace zelmora::accessibility

@@ -1,0 +1,532 @@
+#!/usr/bin/python3
+"""Runs Debian's own screen reader, Orca, against the real calculator and
+checks what it says, as a blind user would hear it: keys pressed through the
+X server, speech read from Orca's debug log (its "SPEECH OUTPUT:" lines).
+
+Usage: orca_hears_zelmora.py PATH-TO-ZELMORA
+
+Everything it needs it starts itself, each in a fresh folder: a virtual
+display, a D-Bus session bus (which starts the accessibility bus), a null
+sound sink for speech-dispatcher, and Orca with settings of its own. Nothing
+of the desktop it is started from is used or touched. It never replaces a
+running Orca (Orca's --replace ends every Orca of the same user); when one
+is already running it skips. At the end it ends every process it started,
+and every process those left behind, by their ids.
+
+Exits 0 when everything was heard as it should be, 1 at the first thing
+that was not (the transcript so far is printed), 77 when it cannot run here.
+With ZELMORA_ORCA_TRANSCRIPT=1 it prints the whole transcript even then;
+ZELMORA_ORCA_LOG=FILE keeps Orca's debug log there.
+"""
+
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+WAIT_S = 60  # the machine may be busy; every wait ends as soon as it can
+# On a busy machine Orca alone takes half a minute to start, and its speech
+# server as long again.
+START_S = 180
+QUIET_S = 1.0  # Orca has said all it will about a key once it is this quiet
+
+# The answers as heard: as shown, without the row of dashes.
+ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
+ANSWER_13M4 = "计算完成，计算结果如下：\nX1 = 4\nX2 = -1\nb的平方减4ac = 25"
+DECIMALS_132 = "近似值：X1 ≈ 2，X2 ≈ 1"
+ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
+
+
+class Failure(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+
+
+# ---------------------------------------------------------------------------
+# The processes
+
+
+def become_subreaper():
+    """Makes this process the parent of whatever its children leave behind
+    (services started on the session bus, speech-dispatcher), so that they
+    can be found and ended by id at the end."""
+    PR_SET_CHILD_SUBREAPER = 36
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+
+def own_children():
+    """The ids of the processes whose parent is this one."""
+    me = os.getpid()
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == me:
+            found.append(int(entry))
+    return found
+
+
+def other_orca_running():
+    """Orca refuses to start beside another Orca of the same user."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True)
+    return bool(found.stdout.split())
+
+
+class Session:
+    """A desktop of its own: display, buses, sound and Orca, in one folder."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="zelmora-orca-")
+        self.processes = []  # (name, Popen), in the order they started
+        run = os.path.join(self.root, "run")
+        home = os.path.join(self.root, "home")
+        os.mkdir(run, 0o700)
+        os.mkdir(home)
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("DBUS_", "AT_SPI", "QT_", "XDG_", "PULSE",
+                                           "SPEECHD", "WAYLAND", "DISPLAY", "XAUTHORITY"))}
+        self.env.update({
+            "HOME": home,
+            "XDG_RUNTIME_DIR": run,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "LANG": "C.UTF-8",
+            "NO_AT_BRIDGE": "0",
+        })
+        self.orca_log = os.path.join(self.root, "orca.log")
+
+    def log_file(self, name):
+        return open(os.path.join(self.root, name + ".out"), "w")
+
+    def start(self, name, argv, **kwargs):
+        kwargs.setdefault("stdout", self.log_file(name))
+        kwargs.setdefault("stderr", subprocess.STDOUT)
+        process = subprocess.Popen(argv, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        self.processes.append((name, process))
+        return process
+
+    def read_line_from(self, process, fd, what):
+        """The first line a child writes to the pipe fd (display number,
+        bus address)."""
+        end = time.monotonic() + WAIT_S
+        data = b""
+        while b"\n" not in data:
+            if process.poll() is not None:
+                raise Failure("%s ended at start (%d)" % (what, process.returncode))
+            ready, _, _ = select.select([fd], [], [], max(0, end - time.monotonic()))
+            if not ready:
+                raise Failure("timed out waiting for " + what)
+            chunk = os.read(fd, 256)
+            if not chunk:
+                raise Failure(what + " closed its pipe")
+            data += chunk
+        os.close(fd)
+        return data.split(b"\n")[0].decode()
+
+    def start_display(self):
+        read, write = os.pipe()
+        xvfb = self.start("xvfb", ["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                   "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                          pass_fds=(write,))
+        os.close(write)
+        self.env["DISPLAY"] = ":" + self.read_line_from(xvfb, read, "the virtual display")
+
+    def start_bus(self):
+        read, write = os.pipe()
+        bus = self.start("dbus", ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                                  "--print-address=%d" % write], pass_fds=(write,))
+        os.close(write)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.read_line_from(bus, read, "the session bus")
+
+    def start_sound(self):
+        """speech-dispatcher needs a sound device to speak to, or Orca waits
+        for it forever; a null sink swallows the sound."""
+        self.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1",
+                                  "--disallow-exit", "--use-pid-file=no",
+                                  "-L", "module-null-sink sink_name=silence",
+                                  "-L", "module-native-protocol-unix"])
+        socket = os.path.join(self.env["XDG_RUNTIME_DIR"], "pulse", "native")
+        wait_for(lambda: os.path.exists(socket), "the sound server")
+
+    def start_orca(self):
+        prefs = os.path.join(self.root, "orca-settings")
+        os.mkdir(prefs)
+        # Orca's own hook for a user's Python, loaded before it starts: its
+        # debug log goes out line by line, so each utterance can be read as
+        # it is said, and its watchdog, which gives up on any step that
+        # takes ten seconds, waits as long as a busy machine may need.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as hook:
+            hook.write("import orca.debug\n"
+                       "import orca.settings\n"
+                       "if orca.debug.debugFile:\n"
+                       "    orca.debug.debugFile.reconfigure(line_buffering=True)\n"
+                       "orca.settings.timeoutTime = %d\n" % START_S)
+        self.orca = self.start("orca", ["orca", "-u", prefs, "--debug-file", self.orca_log])
+        self.heard = Transcript(self.orca_log)
+        def started():
+            if self.orca.poll() is not None:
+                raise Failure("Orca ended at start (%d)" % self.orca.returncode)
+            return self.heard.said("Screen reader on.")
+        wait_for(started, "Orca to start", START_S)
+
+    def close(self):
+        """Ends every process it started, the latest first, then whatever
+        they left behind, each by its own id."""
+        for name, process in reversed(self.processes):
+            end(process.pid)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+        for _ in range(3):
+            left = own_children()
+            if not left:
+                break
+            for pid in left:
+                end(pid)
+            reap(left)
+        keep = os.environ.get("ZELMORA_ORCA_LOG")
+        if keep and os.path.exists(self.orca_log):
+            shutil.copy(self.orca_log, keep)
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def end(pid):
+    """SIGTERM, and SIGKILL if it is still there two seconds later (Orca
+    does not always end on SIGTERM)."""
+    try:
+        os.kill(pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        try:
+            done, _ = os.waitpid(pid, os.WNOHANG)
+        except ChildProcessError:
+            done = pid if not os.path.exists("/proc/%d" % pid) else 0
+        if done == pid:
+            return
+        time.sleep(0.05)
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+def reap(pids):
+    for pid in pids:
+        try:
+            os.waitpid(pid, 0)
+        except ChildProcessError:
+            pass
+
+
+def wait_for(condition, what, timeout=WAIT_S):
+    end_at = time.monotonic() + timeout
+    while time.monotonic() < end_at:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise Failure("timed out waiting for " + what)
+
+
+# ---------------------------------------------------------------------------
+# What Orca says
+
+ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d{6} - ", re.M)
+CONTINUATION = re.compile(r"\n {18}")
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: ?\{.*\}| voice=\w+.*)?\s*$", re.S)
+
+
+class Transcript:
+    """What Orca has said so far, one utterance a row, read from its log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.rest = ""
+        self.utterances = []
+        self.mark = 0
+
+    def update(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                data = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return self.utterances
+        text = self.rest + data
+        starts = [m.start() for m in ENTRY.finditer(text)]
+        # The last entry may still be being written: keep it for next time.
+        if not starts:
+            self.rest = text
+            return self.utterances
+        for begin, finish in zip(starts, starts[1:]):
+            self._take(text[begin:finish])
+        self.rest = text[starts[-1]:]
+        return self.utterances
+
+    def _take(self, entry):
+        # Orca indents the further lines of an entry under its first.
+        body = CONTINUATION.sub("\n", ENTRY.sub("", entry, count=1).rstrip("\n"))
+        match = SPOKEN.match(body)
+        if match:
+            self.utterances.append(match.group(1))
+
+    def said(self, text):
+        return text in self.update()
+
+    def since_mark(self):
+        return self.update()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.update())
+
+    def settle(self, until=None):
+        """Waits until Orca has said until (when given) and then been quiet
+        for a while, and returns what it said since the mark."""
+        if until:
+            try:
+                wait_for(lambda: once(self.since_mark(), until), repr(until))
+            except Failure:
+                return self.since_mark()
+        last = len(self.update())
+        quiet_since = time.monotonic()
+        end_at = time.monotonic() + WAIT_S
+        while time.monotonic() < end_at:
+            time.sleep(0.1)
+            now = len(self.update())
+            if now != last:
+                last = now
+                quiet_since = time.monotonic()
+            elif time.monotonic() - quiet_since >= QUIET_S:
+                break
+        return self.since_mark()
+
+
+# ---------------------------------------------------------------------------
+# The user
+
+
+def xdotool(session, *args):
+    done = subprocess.run(["xdotool", *args], env=session.env, capture_output=True, text=True,
+                          timeout=WAIT_S)
+    check(done.returncode == 0, "xdotool %s: %s" % (" ".join(args), done.stderr.strip()))
+    return done.stdout
+
+
+def main_window(session, pid):
+    found = wait_for(lambda: subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Zelmora$"],
+        env=session.env, capture_output=True, text=True).stdout.split(), "the main window")
+    return found[0]
+
+
+def press(session, *keys, until=None):
+    """Presses keys one after the other, as a user does, and returns what
+    Orca said about them once it has said until and gone quiet."""
+    session.heard.set_mark()
+    for key in keys:
+        xdotool(session, "key", "--delay", "100", key)
+    return session.heard.settle(until)
+
+
+def type_text(session, text):
+    session.heard.set_mark()
+    xdotool(session, "type", "--delay", "100", "--", text)
+    return session.heard.settle()
+
+
+def step(what):
+    print("--", what, flush=True)
+
+
+def show(heard):
+    for utterance in heard:
+        print("   heard: %r" % utterance, flush=True)
+
+
+def once(heard, text):
+    """How often text was heard as a whole utterance or inside one."""
+    return sum(utterance.count(text) for utterance in heard)
+
+
+# ---------------------------------------------------------------------------
+# The flows
+
+
+class Ear:
+    """Checks what was heard; a check that fails is kept and the flow goes
+    on, so one run shows every fault."""
+
+    def __init__(self):
+        self.faults = []
+
+    def expect(self, condition, what, heard):
+        if not condition:
+            self.faults.append(what)
+            print("   NOT AS IT SHOULD BE:", what, flush=True)
+        return condition
+
+    def heard_once(self, heard, text, what):
+        return self.expect(once(heard, text) == 1, "%s: %r heard %d times" % (
+            what, text, once(heard, text)), heard)
+
+    def heard_none(self, heard, text, what):
+        return self.expect(once(heard, text) == 0, "%s: %r heard" % (what, text), heard)
+
+
+def spoken(session, what, heard):
+    step(what)
+    show(heard)
+    return heard
+
+
+def run_steps(session, program, ear):
+    step("Orca is running; the calculator starts")
+    calculator = session.start("zelmora", [program])
+    window = main_window(session, calculator.pid)
+    session.heard.set_mark()
+    xdotool(session, "windowfocus", "--sync", window)
+    heard = spoken(session, "the window opens with the focus in box a",
+                   session.heard.settle(until="二次项系数 a text"))
+    ear.heard_once(heard, "二次项系数 a text", "box a when the window opens")
+
+    # The equation 1, -3, 2, typed box by box with Tab, and 计算.
+    spoken(session, "1 in box a", type_text(session, "1"))
+    heard = spoken(session, "Tab into box b", press(session, "Tab", until="一次项系数 b text"))
+    ear.heard_once(heard, "一次项系数 b text", "the first Tab into box b")
+    spoken(session, "-3 in box b", type_text(session, "-3"))
+    heard = spoken(session, "Tab into box c", press(session, "Tab", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "the first Tab into box c")
+    spoken(session, "2 in box c", type_text(session, "2"))
+    heard = spoken(session, "Tab to 计算", press(session, "Tab", until="计算 push button"))
+    ear.heard_once(heard, "计算 push button", "Tab to 计算")
+    heard = spoken(session, "Space on 计算", press(session, "space", until=ANSWER_132))
+    ear.heard_once(heard, ANSWER_132, "the answer after 计算")
+    ear.heard_none(heard, "-----", "the answer after 计算")
+
+    # Back into box c: its value is read once and whole, and Enter there
+    # computes 1, -3, -4.
+    heard = spoken(session, "Shift+Tab back into box c, which holds 2",
+                   press(session, "shift+Tab", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "box c again")
+    values = [u for u in heard if "2" in u and "方程" not in u]  # not its description
+    ear.expect(len(values) == 1, "box c's value 2 once and whole: %r" % values, heard)
+    heard = spoken(session, "Shift+Tab into box b, which holds -3",
+                   press(session, "shift+Tab", until="一次项系数 b text"))
+    values = [u for u in heard if "3" in u and "方程" not in u]
+    ear.expect(values == ["-3 selected."], "box b's value -3 once and whole: %r" % values, heard)
+    spoken(session, "Tab back into box c", press(session, "Tab", until="常数项 c text"))
+    spoken(session, "-4 over the selected 2", type_text(session, "-4"))
+    heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_13M4))
+    ear.heard_once(heard, ANSWER_13M4, "the answer after Enter in a box")
+
+    heard = spoken(session, "box c emptied, then Enter",
+                   press(session, "ctrl+a", "BackSpace", "Return", until="请不要输入空值！"))
+    ear.heard_once(heard, "请不要输入空值！", "the empty-box message")
+    heard = spoken(session, "Enter closes the message", press(session, "Return", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "the focus back in box c")
+
+    spoken(session, "2 in box c", type_text(session, "2"))
+    heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_132))
+    ear.heard_once(heard, ANSWER_132, "the answer after Enter in a box")
+
+    # Tab reaches the answer, then 复制结果, 关于 and 退出.
+    heard = spoken(session, "Tab, Tab to the answer", press(session, "Tab", "Tab", until="答案："))
+    ear.heard_once(heard, "答案：" + ANSWER_132, "the answer reached with Tab")
+    ear.heard_once(heard, DECIMALS_132, "the answer's decimals reached with Tab")
+    heard = spoken(session, "Tab to 复制结果", press(session, "Tab", until="复制结果 push button"))
+    ear.heard_once(heard, "复制结果 push button", "Tab to 复制结果")
+    heard = spoken(session, "Space on 复制结果", press(session, "space", until="已经复制到剪贴板"))
+    ear.heard_once(heard, "已经复制到剪贴板", "the Copy confirmation")
+    ear.heard_once(heard, "X1 = 2", "the Copy confirmation")
+    ear.heard_none(heard, "-----", "the Copy confirmation")
+    spoken(session, "Enter closes it", press(session, "Return", until="复制结果 push button"))
+
+    heard = spoken(session, "Tab to 关于", press(session, "Tab", until="关于 push button"))
+    ear.heard_once(heard, "关于 push button", "Tab to 关于")
+    heard = spoken(session, "Space on 关于", press(session, "space", until="确定 push button"))
+    ear.heard_once(heard, "关于计算器 dialog", "About opening")
+    ear.heard_once(heard, ABOUT_BODY, "About's body")
+    heard = spoken(session, "Enter on 确定 closes About",
+                   press(session, "Return", until="关于 push button"))
+
+    heard = spoken(session, "Tab to 退出", press(session, "Tab", until="退出 push button"))
+    ear.heard_once(heard, "退出 push button", "Tab to 退出")
+    press(session, "Return")
+    try:
+        code = calculator.wait(timeout=WAIT_S)
+        ear.expect(code == 0, "the program ended with %d after 退出" % code, [])
+    except subprocess.TimeoutExpired:
+        ear.expect(False, "the program is still running after Enter on 退出", [])
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "dbus-daemon", "pulseaudio", "orca", "xdotool"):
+        if not shutil.which(tool):
+            print("SKIPPED: %s is not installed (scripts/deps.sh installs it)" % tool)
+            return SKIP
+    if other_orca_running():
+        print("SKIPPED: an Orca of this user is running, and Orca runs once per user")
+        return SKIP
+    become_subreaper()
+    session = Session()
+    ear = Ear()
+    started = time.monotonic()
+    try:
+        session.start_display()
+        session.start_bus()
+        session.start_sound()
+        session.start_orca()
+        run_steps(session, program, ear)
+    except Failure as failure:
+        ear.faults.append(str(failure))
+        print("FAILED:", failure, flush=True)
+        if os.path.exists(session.orca_log):
+            with open(session.orca_log, encoding="utf-8", errors="replace") as log:
+                print("== the end of Orca's log\n" + "".join(log.readlines()[-20:]))
+    finally:
+        if os.environ.get("ZELMORA_ORCA_TRANSCRIPT") and getattr(session, "heard", None):
+            print("== the whole transcript")
+            show(session.heard.update())
+        session.close()
+    print("took %.1f s" % (time.monotonic() - started))
+    if ear.faults:
+        print("%d things not heard as they should be" % len(ear.faults))
+        return 1
+    print("everything was heard as it should be")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -40,7 +40,7 @@ QUIET_S = 1.0  # Orca has said all it will about a key once it is this quiet
 # The answers as heard: as shown, without the row of dashes.
 ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
 ANSWER_13M4 = "计算完成，计算结果如下：\nX1 = 4\nX2 = -1\nb的平方减4ac = 25"
-DECIMALS_132 = "近似值：X1 ≈ 2，X2 ≈ 1"
+DECIMALS_132 = "化成小数：X1 = 2，X2 = 1"
 ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
 
 

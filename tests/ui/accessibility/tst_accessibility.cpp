@@ -174,7 +174,7 @@ void tst_Accessibility::answerText() {
     // without its row of dashes, and its decimals.
     QVERIFY(iface->text(QAccessible::Name)
                 .startsWith(QStringLiteral("答案：计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n"
-                                           "b的平方减4ac = 1\n近似值：X1 ≈ 2，X2 ≈ 1")));
+                                           "b的平方减4ac = 1\n化成小数：X1 = 2，X2 = 1")));
     QCOMPARE(iface->text(QAccessible::Value), shown(kAnswer132));
     QVERIFY(iface->textInterface());
 }

@@ -225,16 +225,14 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::compute() {
-    m_entryA = m_text1->text();
-    m_entryB = m_text2->text();
-    m_entryC = m_text3->text();
-    const SolveResult result = solve(view(m_entryA), view(m_entryB), view(m_entryC));
+    const Entries entries{m_text1->text(), m_text2->text(), m_text3->text()};
+    const SolveResult result = solve(view(entries.a), view(entries.b), view(entries.c));
 
     // The caption only shows while a message is up: the solver itself never
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(texts::kWorking));
     if (result.outcome == Outcome::Answer) {
-        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)));
+        m_slide->setAnswerText(qs(result.text), qs(approximationText(*result.decimals)), entries);
         m_compute->setText(qs(texts::kIdle));
         gundong();
         return;
@@ -242,7 +240,7 @@ void Form1::compute() {
     // "答案" is stored before the message shows: the slide's timers run on
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
-    m_slide->setAnswerText(qs(texts::kNoAnswer));
+    m_slide->setAnswerText(qs(texts::kNoAnswer), QString(), entries);
     message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(texts::kIdle));
 }
@@ -271,8 +269,11 @@ void Form1::gundong() { m_slide->gundong(); }
 QString Form1::copyMessage() const {
     const QString crlf = QStringLiteral("\r\n");
     const QString rule(40, QLatin1Char('-'));
-    return QStringLiteral("一元二次方程： ") + m_entryA + QStringLiteral("倍X的平方 + ") +
-           m_entryB + QStringLiteral("倍X + ") + m_entryC + crlf +
+    // The equation the caption was computed from, not the last Compute's:
+    // that one may have failed, or its answer may still be on its way in.
+    const Entries& entries = m_slide->shownEntries();
+    return QStringLiteral("一元二次方程： ") + entries.a + QStringLiteral("倍X的平方 + ") +
+           entries.b + QStringLiteral("倍X + ") + entries.c + crlf +
            QStringLiteral("的计算结果为：") + crlf + rule + crlf + m_label8->caption() + crlf +
            rule + crlf + QStringLiteral("已经复制到剪贴板。");
 }

@@ -53,8 +53,8 @@ public:
     void gundong();
 
     // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms with copyMessage() in a message box. Does nothing while the
-    // button is hidden.
+    // confirms with copyMessage() in a message box, which names the equation
+    // that caption answers. Does nothing while the button is hidden.
     void copyAnswer();
 
     // Shows the About window, created on first use.
@@ -72,8 +72,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The confirmation text: the equation as last computed and Label8's
-    // caption, lines joined by CR LF.
+    // The confirmation text: Label8's caption and the equation it was
+    // computed from (the boxes as that Compute read them), lines joined by
+    // CR LF.
     QString copyMessage() const;
     QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
                       int height, const QFont& font = QFont());
@@ -84,10 +85,9 @@ private:
     void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
 
-    // Form-level state
-    QString m_entryA, m_entryB, m_entryC;  // entryA/B/C: the boxes as the last Compute read them
-    // The slide of Label8 (gundong) with Timer1, Timer2 and Timer4, and
-    // answerText, what its next swap puts into Label8.
+    // Form-level state: the slide of Label8 (gundong) with Timer1, Timer2
+    // and Timer4, and answerText, what its next swap puts into Label8, with
+    // entryA/B/C, the boxes as the Compute that stored it read them.
     Slide* m_slide = nullptr;
 
     // DragAndSnap: the window and the labels Label1, Label2, Label6, Label7

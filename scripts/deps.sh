@@ -8,6 +8,7 @@ zelmora_packages=(
     cmake g++ make clang libclang-rt-dev pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libutfcpp-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
+    libx11-dev libxtst-dev
     xvfb xauth xdotool x11-utils imagemagick
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core
     locales desktop-file-utils appstream dpkg-dev file hyperfine python3-pil python3-debian valgrind

@@ -18,6 +18,7 @@
 #include "designfonts.h"
 #include "form2.h"
 #include "keyfilters.h"
+#include "keyrepeat.h"
 #include "mainwindowreading.h"
 #include "outlineshape.h"
 #include "qxbutton.h"
@@ -60,7 +61,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     buildDesign();
     describeMainWindow(this);
 
-    // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
+    // Keys by concern: a held key presses once, Ctrl+C as the Copy command,
+    // one Compute per Enter.
+    keyrepeat::install();
     auto* copyShortcut = new CopyShortcut(m_copy, this);
     installEventFilter(copyShortcut);
     auto* singleEnter = new SingleEnter(this);

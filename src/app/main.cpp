@@ -4,7 +4,7 @@
 #include <QTranslator>
 
 #include "firstframe.h"
-#include "form1.h"
+#include "ui/windows/form1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

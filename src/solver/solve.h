@@ -26,15 +26,12 @@ struct SolveResult {
     std::optional<DecimalRoots> decimals = std::nullopt;
 };
 
+// The messages Solve writes; the window shows them as they are.
 namespace texts {
-inline constexpr std::u16string_view kIdle = u"计算";
-inline constexpr std::u16string_view kWorking = u"计算中...";
-inline constexpr std::u16string_view kMessageTitle = u"提示";
 inline constexpr std::u16string_view kEmptyBox = u"请不要输入空值！";
 inline constexpr std::u16string_view kNoRealRoots = u"此方程没有实数根！";
 inline constexpr std::u16string_view kFailure =
     u"程序出现错误！请更正您的输入，有可能是您的输入过大导致的！";
-inline constexpr std::u16string_view kNoAnswer = u"答案";
 }  // namespace texts
 
 // Runs one Compute. Never throws: every failure inside becomes

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <QWidget>
 
-#include "answerlabel.h"
-#include "form1.h"
-#include "slide.h"
+#include "ui/behaviour/slide.h"
+#include "ui/widgets/answerlabel.h"
+#include "ui/windows/form1.h"
 
 // Steps and texts the window tests share.
 namespace zelmora::windowtesting {

@@ -1,0 +1,95 @@
+#include "ui/behaviour/roundshape.h"
+
+#if defined(ZELMORA_HAVE_QPA_WINDOW)
+#include <qpa/qplatformwindow.h>
+#endif
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWidget>
+#include <QWindow>
+
+namespace zelmora::roundshape {
+namespace {
+
+QSize scaled(QSize size, qreal ratio) { return size * ratio; }  // rounds like Qt's own scaling
+
+// Gives the native window the shape at its device resolution each time Qt
+// may have handed it the device-independent one.
+class NativeShape : public QObject {
+public:
+    static constexpr const char* kName = "zelmora-native-shape";
+
+    NativeShape(QWidget* window, QSize corner) : QObject(window), m_corner(corner) {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
+
+    void setCorner(QSize corner) { m_corner = corner; }
+
+    void update() {
+#if defined(ZELMORA_HAVE_QPA_WINDOW)
+        auto* widget = static_cast<QWidget*>(parent());
+        QWindow* window = widget->windowHandle();
+        QPlatformWindow* native = window ? window->handle() : nullptr;
+        if (!native) return;
+        const qreal ratio = window->devicePixelRatio();
+        // At ratio 1 the widget's own mask is already exact.
+        if (qFuzzyCompare(ratio, 1.0) && qFuzzyCompare(m_nativeRatio, 1.0)) return;
+        native->setMask(region(scaled(widget->size(), ratio), m_corner, ratio));
+        m_nativeRatio = ratio;
+#endif
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+            update();
+        return false;
+    }
+
+private:
+    QSize m_corner;
+    [[maybe_unused]] qreal m_nativeRatio = 1.0;
+};
+
+}  // namespace
+
+QRegion region(QSize deviceSize, QSize corner, qreal ratio) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(deviceSize)), corner.width() * ratio / 2.0,
+                        corner.height() * ratio / 2.0);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
+
+void apply(QWidget* window, QSize corner) {
+    window->setMask(region(window->size(), corner, 1.0));
+    // Found by name: the helper has no meta-object of its own to search by.
+    auto* native = dynamic_cast<NativeShape*>(
+        window->findChild<QObject*>(QLatin1String(NativeShape::kName), Qt::FindDirectChildrenOnly));
+    if (native)
+        native->setCorner(corner);
+    else
+        native = new NativeShape(window, corner);
+    native->update();
+}
+
+void drawOutline(QPainter& painter, QSize size, QSize corner, const QColor& color) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int line = qMax(1, qRound(ratio));
+    // The line's outer edge runs from (0, 0) to (width - 1, height - 1)
+    // design pixels, on whole device pixels.
+    const QSize outer = scaled(size - QSize(1, 1), ratio);
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(color, line));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = line / 2.0;
+    painter.drawRoundedRect(QRectF(inset, inset, outer.width() - line, outer.height() - line),
+                            corner.width() * ratio / 2.0 - (line - 1) / 2.0,
+                            corner.height() * ratio / 2.0 - (line - 1) / 2.0);
+    painter.restore();
+}
+
+}  // namespace zelmora::roundshape

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+// Every word the two windows show or say: captions, messages, the help
+// text, and what screen readers hear (names and descriptions). The answer
+// and the solver's own messages are the solver's (solver/solve.h); the
+// roots as decimals are written beside them (solver/decimalroots.h).
+// Changing a wording here changes it everywhere the window uses it.
+namespace zelmora::windowtexts {
+
+// The main window.
+inline constexpr std::u16string_view kTitle = u"Zelmora";
+inline constexpr std::u16string_view kDescription =
+    u"一元二次方程计算器：解 ax²+bx+c=0，写出精确的根";
+inline constexpr std::u16string_view kHint = u"①化为一般形式②输入abc的值③计算抄答案！";  // Label6
+inline constexpr std::u16string_view kSignHint = u"（负数需要带符号）";                  // Label2
+inline constexpr std::u16string_view kHelpCaption = u"鼠标移动到此处查看帮助";           // Label7
+// Label7's tooltip.
+inline constexpr std::u16string_view kHelp =
+    u"注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
+    u"符号转换为111/100分数形式输入，才能准确计算，小数暂不支持";
+
+// The coefficient boxes: their names, and the description each takes with
+// its letter for %1.
+inline constexpr std::u16string_view kBoxA = u"二次项系数 a";
+inline constexpr std::u16string_view kBoxB = u"一次项系数 b";
+inline constexpr std::u16string_view kBoxC = u"常数项 c";
+inline constexpr std::u16string_view kBoxDescription =
+    u"方程 ax²+bx+c=0 中的%1：整数或分数，如 -3、1/2；按回车计算";
+// The equation row's pieces ("X", "2", "+", "x+", "= 0") as a screen reader
+// reads them, in one piece.
+inline constexpr std::u16string_view kEquationReading = u"方程 a·x² + b·x + c = 0";
+
+// The Compute button: its caption at rest, and while a message is up.
+inline constexpr std::u16string_view kIdle = u"计算";
+inline constexpr std::u16string_view kWorking = u"计算中...";
+inline constexpr std::u16string_view kComputeDescription = u"解方程，答案显示在下方";
+
+// The answer label: its caption before any answer (and after a failure),
+// and its name for screen readers.
+inline constexpr std::u16string_view kNoAnswer = u"答案";
+inline constexpr std::u16string_view kAnswerName = u"答案";
+inline constexpr std::u16string_view kAnswerDescription = u"计算后在这里显示方程的两个根和判别式";
+
+inline constexpr std::u16string_view kCopy = u"复制结果";
+inline constexpr std::u16string_view kCopyDescription = u"把答案复制到剪贴板";
+inline constexpr std::u16string_view kAbout = u"关于";  // Label3
+inline constexpr std::u16string_view kAboutDescription = u"打开“关于计算器”窗口";
+inline constexpr std::u16string_view kExit = u"退出";  // Label4
+inline constexpr std::u16string_view kExitDescription = u"关闭计算器";
+
+// Message boxes: their title and their one button (also the About window's).
+inline constexpr std::u16string_view kMessageTitle = u"提示";
+inline constexpr std::u16string_view kOk = u"确定";
+
+// The About window.
+inline constexpr std::u16string_view kAboutTitle = u"关于计算器";
+inline constexpr std::u16string_view kAboutWindowDescription =
+    u"Zelmora(Beta)：支持分数输入，无理数结果以分数和根号显示";
+inline constexpr std::u16string_view kAboutHeading = u"关于Zelmora(Beta)";             // Label1
+inline constexpr std::u16string_view kFeatures = u"本计算器功能：";                    // Label8
+inline constexpr std::u16string_view kFeatureFractions = u"①支持分数输入计算功能";     // Label9
+inline constexpr std::u16string_view kFeatureRadicals = u"②无理数结果分数、根号显示";  // Label10
+inline constexpr std::u16string_view kLimits =
+    u"注意：程序计算功能有限，上限没有经过测量";  // Label2
+inline constexpr std::u16string_view kOkDescription = u"关闭“关于计算器”窗口";
+
+// What the Copy message box says after Copy: the equation as the boxes held
+// it when the copied answer was computed, and that answer, lines joined by
+// CR LF.
+QString copyMessage(const QString& a, const QString& b, const QString& c, const QString& answer);
+
+}  // namespace zelmora::windowtexts

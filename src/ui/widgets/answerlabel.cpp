@@ -1,0 +1,152 @@
+#include "ui/widgets/answerlabel.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+#include "ui/accessibility/windowaccessible.h"
+#include "ui/widgets/answerlabelaccessible.h"
+
+namespace zelmora {
+namespace {
+
+// Wide enough for any line; lines only break where the text does.
+constexpr qreal kUnboundedLineWidth = 1e6;
+
+QString shownText(QString caption) {
+    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return caption;
+}
+
+}  // namespace
+
+AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(AnswerLabelAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+    setTextFormat(Qt::PlainText);
+}
+
+void AnswerLabel::setCaption(const QString& caption) {
+    const bool first = m_caption.isNull();
+    m_caption = caption;
+    setText(shownText(caption));
+    // The first caption is there from the start, so screen readers know it
+    // without an announcement.
+    if (first) m_announced = text();
+    adjustSize();
+}
+
+void AnswerLabel::ensureLayout() const {
+    if (m_layoutValid && m_layoutFor == text()) return;
+    m_layoutFor = text();
+    QString laidOut = m_layoutFor;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+
+    m_layout.clearLayout();
+    m_layout.setText(laidOut);
+    m_layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    m_layout.setTextOption(option);
+    m_layout.setCacheEnabled(true);
+    m_layout.beginLayout();
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine())
+        line.setLineWidth(kUnboundedLineWidth);
+    m_layout.endLayout();
+
+    // The glyph box is the font's ascent plus descent, or more where a
+    // fallback face for some character reaches further.
+    const QFontMetrics metrics(font());
+    int glyphBox = metrics.ascent() + metrics.descent();
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        const QTextLine line = m_layout.lineAt(i);
+        glyphBox = std::max(glyphBox, qCeil(line.ascent() + line.descent()));
+    }
+    const int gap = (QFontInfo(font()).pixelSize() + 7) / 8;
+    m_lineHeight = std::max(metrics.lineSpacing(), glyphBox + gap);
+
+    // Each line sits in the middle of its own slot, whole pixels apart.
+    qreal width = 0;
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        QTextLine line = m_layout.lineAt(i);
+        const int box = qCeil(line.ascent() + line.descent());
+        line.setPosition(QPointF(0, i * m_lineHeight + (m_lineHeight - box) / 2));
+        width = std::max(width, line.naturalTextWidth());
+    }
+    m_textSize = QSize(qCeil(width), std::max(1, m_layout.lineCount()) * m_lineHeight);
+    m_layoutValid = true;
+}
+
+int AnswerLabel::lineHeight() const {
+    ensureLayout();
+    return m_lineHeight;
+}
+
+QSize AnswerLabel::sizeHint() const {
+    ensureLayout();
+    return m_textSize.grownBy(contentsMargins());
+}
+
+QSize AnswerLabel::minimumSizeHint() const { return sizeHint(); }
+
+QRect AnswerLabel::characterRect(int offset) const {
+    ensureLayout();
+    if (offset < 0 || offset >= text().size()) return {};
+    const QTextLine line = m_layout.lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    const qreal left = line.cursorToX(offset);
+    // A line break has no glyph; it gets a sliver at the end of its line.
+    const qreal right = std::max(line.cursorToX(offset + 1), left + 1);
+    const QPoint origin = contentsRect().topLeft();
+    return QRectF(left, line.y(), right - left, line.ascent() + line.descent())
+        .toAlignedRect()
+        .translated(origin);
+}
+
+int AnswerLabel::offsetAt(const QPoint& point) const {
+    ensureLayout();
+    const QPoint at = point - contentsRect().topLeft();
+    if (at.y() < 0 || at.x() < 0 || m_lineHeight <= 0) return -1;
+    const int index = at.y() / m_lineHeight;
+    if (index >= m_layout.lineCount()) return -1;
+    const QTextLine line = m_layout.lineAt(index);
+    if (at.x() >= line.naturalTextWidth()) return -1;
+    return line.xToCursor(at.x(), QTextLine::CursorOnCharacter);
+}
+
+void AnswerLabel::announce() {
+    const QString shown = text();
+    QAccessibleValueChangeEvent value(this, shown);
+    QAccessible::updateAccessibility(&value);
+    QAccessibleTextUpdateEvent update(this, 0, m_announced, shown);
+    QAccessible::updateAccessibility(&update);
+    accessibility::announceToFocus(this, shown);
+    m_announced = shown;
+}
+
+void AnswerLabel::paintEvent(QPaintEvent*) {
+    ensureLayout();
+    QPainter painter(this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    m_layout.draw(&painter, contentsRect().topLeft());
+}
+
+void AnswerLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        m_layoutValid = false;
+        if (!m_caption.isNull()) adjustSize();
+        update();
+    }
+}
+
+}  // namespace zelmora

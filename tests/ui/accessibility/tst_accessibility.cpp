@@ -1,0 +1,330 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#endif
+
+#include "messageanswerer.h"
+#include "ui/widgets/qxbutton.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "windowtesting.h"
+
+using zelmora::Form1;
+using zelmora::Form2;
+using zelmora::qxbutton;
+namespace windowtesting = zelmora::windowtesting;
+using namespace zelmora::windowtesting;
+
+namespace {
+
+// What assistive technology was told about one object: the event, and what
+// it could read from the object at that moment.
+struct Heard {
+    QAccessible::Event type;
+    QString value;     // a value change's value, or a text update's inserted text
+    QString removed;   // a text update's removed text
+    QString readable;  // the object's accessible value when the event came
+    QPoint at;         // where the object was
+};
+
+QObject* g_listenedTo = nullptr;
+QList<Heard> g_heard;
+
+void listen(QAccessibleEvent* event) {
+    if (!g_listenedTo || event->object() != g_listenedTo) return;
+    Heard heard{event->type(), {}, {}, {}, {}};
+    if (event->type() == QAccessible::ValueChanged)
+        heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    if (event->type() == QAccessible::TextUpdated) {
+        auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        heard.value = update->textInserted();
+        heard.removed = update->textRemoved();
+    }
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(g_listenedTo))
+        heard.readable = iface->text(QAccessible::Value);
+    if (auto* widget = qobject_cast<QWidget*>(g_listenedTo)) heard.at = widget->pos();
+    g_heard.append(heard);
+}
+
+// Whether the interface can be reached by walking down from the root.
+bool reachable(QAccessibleInterface* root, QAccessibleInterface* wanted) {
+    if (root == wanted) return true;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* child = root->child(i); child && reachable(child, wanted))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void names_data();
+    void names();
+    void answerText();
+    void pressActions_data();
+    void pressActions();
+    void announcement();
+
+private:
+    QWidget* find(const QString& window, const QString& name);
+    void fill(const QString& a, const QString& b, const QString& c);
+    void tickUntilIdle();
+
+    Form1* m_form = nullptr;
+};
+
+void tst_Accessibility::init() {
+    m_form = new Form1;
+    QVERIFY(windowtesting::showActive(m_form));
+}
+
+void tst_Accessibility::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
+    QWidget* top = m_form;
+    if (window == "about") {
+        m_form->showAbout();
+        top = m_form->findChild<Form2*>();
+    }
+    return name.isEmpty() ? top : top->findChild<QWidget*>(name);
+}
+
+void tst_Accessibility::fill(const QString& a, const QString& b, const QString& c) {
+    windowtesting::fillBoxes(m_form, a, b, c);
+}
+
+void tst_Accessibility::tickUntilIdle() { QVERIFY(windowtesting::slideToRest(m_form)); }
+
+// Every box, button and the answer label has a Chinese name and a short
+// description, reachable from its window; the Exit and About labels are
+// buttons to a screen reader yet stay out of the keyboard focus.
+void tst_Accessibility::names_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<int>("role");  // NoRole: not checked
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("focusable");
+
+    const int box = QAccessible::EditableText, button = QAccessible::PushButton;
+    QTest::newRow("main window") << "main"
+                                 << "" << int(QAccessible::Window) << "Zelmora" << false;
+    QTest::newRow("Text1") << "main"
+                           << "Text1" << box << "二次项系数 a" << true;
+    QTest::newRow("Text2") << "main"
+                           << "Text2" << box << "一次项系数 b" << true;
+    QTest::newRow("Text3") << "main"
+                           << "Text3" << box << "常数项 c" << true;
+    QTest::newRow("Compute") << "main"
+                             << "qxbutton1" << button << "计算" << true;
+    QTest::newRow("Copy") << "main"
+                          << "copy" << button << "复制结果" << true;
+    QTest::newRow("answer label") << "main"
+                                  << "Label8" << int(QAccessible::StaticText) << "答案" << false;
+    QTest::newRow("Exit label") << "main"
+                                << "Label4" << button << "退出" << false;
+    QTest::newRow("About label") << "main"
+                                 << "Label3" << button << "关于" << false;
+    QTest::newRow("About window") << "about"
+                                  << "" << int(QAccessible::Dialog) << "关于计算器" << false;
+    QTest::newRow("About OK") << "about"
+                              << "qxbutton1" << button << "确定" << true;
+}
+
+void tst_Accessibility::names() {
+    QFETCH(QString, window);
+    QFETCH(QString, object);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(bool, focusable);
+    QWidget* widget = find(window, object);
+    QVERIFY(widget);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface && iface->isValid());
+    if (role != QAccessible::NoRole) QCOMPARE(int(iface->role()), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QVERIFY(!iface->text(QAccessible::Description).isEmpty());
+    if (!object.isEmpty()) {
+        QVERIFY(reachable(QAccessible::queryAccessibleInterface(widget->window()), iface));
+        QCOMPARE(bool(iface->state().focusable), focusable);
+        QCOMPARE(widget->focusPolicy() != Qt::NoFocus, focusable);
+    }
+}
+
+// The answer label's value and text are its caption as shown, line by line,
+// and the character places point back at the characters.
+void tst_Accessibility::answerText() {
+    slide(m_form)->setManualClock(true);
+    QWidget* label = find("main", "Label8");
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(iface->text(QAccessible::Value), kNoAnswer);
+
+    fill("1", "-3", "2");
+    m_form->compute();
+    tickUntilIdle();
+    QCOMPARE(iface->text(QAccessible::Name), kNoAnswer);
+    QCOMPARE(iface->text(QAccessible::Value), shown(kAnswer132));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), int(shown(kAnswer132).size()));
+    QCOMPARE(text->text(0, text->characterCount()), shown(kAnswer132));
+    QVERIFY(iface->state().readOnly);
+
+    const int x2 = int(shown(kAnswer132).indexOf("X2"));
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(x2 + 3, QAccessible::LineBoundary, &start, &end).trimmed(),
+             QStringLiteral("X2 = 1"));
+    QCOMPARE(start, x2);
+    const QRect place = text->characterRect(x2);
+    QVERIFY(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()).contains(place));
+    QCOMPARE(text->offsetAtPoint(place.center()), x2);
+}
+
+// A screen reader presses the buttons and the Exit and About labels through
+// their press action, with the same effect as a click.
+void tst_Accessibility::pressActions_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("object");
+    QTest::newRow("Compute") << "main"
+                             << "qxbutton1";
+    QTest::newRow("Copy") << "main"
+                          << "copy";
+    QTest::newRow("About label") << "main"
+                                 << "Label3";
+    QTest::newRow("Exit label") << "main"
+                                << "Label4";
+    QTest::newRow("About OK") << "about"
+                              << "qxbutton1";
+}
+
+void tst_Accessibility::pressActions() {
+    QFETCH(QString, window);
+    QFETCH(QString, object);
+    fill("1", "-3", "2");
+    if (object == "copy") {
+        m_form->compute();
+        QTRY_VERIFY(find("main", "copy")->isVisible());
+        QTRY_VERIFY(!slide(m_form)->state().timer2On);
+        fill("2", "3", "1");  // Copy takes the caption, not the boxes
+    }
+    QWidget* widget = find(window, object);
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(widget)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    QSignalSpy exitSpy(m_form, &Form1::exitRequested);
+    QApplication::clipboard()->clear();
+    MessageAnswerer answerer;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    if (object == "qxbutton1" && window == "main") {
+        QTRY_COMPARE(slide(m_form)->answerText(), kAnswer132);
+    } else if (object == "copy") {
+        QTRY_COMPARE(answerer.seen().size(), 1);
+        QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+    } else if (object == "Label3") {
+        QVERIFY(m_form->findChild<Form2*>());
+        QVERIFY(m_form->findChild<Form2*>()->isVisible());
+    } else if (object == "Label4") {
+        QCOMPARE(exitSpy.count(), 1);
+    } else {
+        QTRY_VERIFY(!m_form->findChild<Form2*>()->isVisible());
+    }
+    QCOMPARE(exitSpy.count(), object == "Label4" ? 1 : 0);
+    QTest::qWait(50);
+    QCOMPARE(answerer.seen().size(), object == "copy" ? 1 : 0);
+}
+
+// A new answer is announced once, when it has come to rest and can be read:
+// a value change and a text update on the answer label, carrying the text
+// the label then shows. Nothing is said while it slides, nor for a Compute
+// that ends in a message.
+void tst_Accessibility::announcement() {
+#ifndef ZELMORA_HAVE_QPA_ACCESSIBILITY
+    QSKIP("needs Qt's private headers to turn accessibility on");
+#else
+    // As a running screen reader would: accessibility on, events to us.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform) QSKIP("this platform has no accessibility");
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(listen);
+    auto restore = qScopeGuard([platform, previous] {
+        QAccessible::installUpdateHandler(previous);
+        platform->setActive(false);
+        g_listenedTo = nullptr;
+    });
+
+    slide(m_form)->setManualClock(true);
+    QWidget* label = find("main", "Label8");
+    g_listenedTo = label;
+    g_heard.clear();
+    const QPoint home = label->pos();
+
+    auto expectOneAnnouncement = [&](const QString& answer, const QString& before) {
+        QCOMPARE(g_heard.size(), 2);
+        QCOMPARE(g_heard[0].type, QAccessible::ValueChanged);
+        QCOMPARE(g_heard[0].value, shown(answer));
+        QCOMPARE(g_heard[0].readable, shown(answer));
+        QCOMPARE(g_heard[0].at, home);
+        QCOMPARE(g_heard[1].type, QAccessible::TextUpdated);
+        QCOMPARE(g_heard[1].value, shown(answer));
+        QCOMPARE(g_heard[1].removed, shown(before));
+        g_heard.clear();
+    };
+
+    // First answer: silent while the old caption leaves and the new one is
+    // swapped in out of sight, announced in the beat that brings it home.
+    fill("1", "-3", "2");
+    m_form->compute();
+    while (slide(m_form)->state().timer2On) {
+        QVERIFY2(g_heard.isEmpty(), qPrintable(QString::number(slide(m_form)->state().left)));
+        slide(m_form)->tick();
+    }
+    expectOneAnnouncement(kAnswer132, kNoAnswer);
+
+    // A Compute that ends in a message says nothing through the label.
+    {
+        MessageAnswerer answerer;
+        fill("1", "0", "1");
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    tickUntilIdle();
+    QCOMPARE(g_heard.size(), 0);
+
+    // Compute again while the old answer is leaving: one announcement, of
+    // the newest answer.
+    fill("1", "-3", "2");
+    m_form->compute();
+    slide(m_form)->tick();
+    fill("2", "3", "1");
+    m_form->compute();
+    tickUntilIdle();
+    expectOneAnnouncement(kAnswer231, kAnswer132);
+
+    // The same equation computed again slides the same text in, and the
+    // user hears it again as the answer to the new Compute.
+    m_form->compute();
+    tickUntilIdle();
+    expectOneAnnouncement(kAnswer231, kAnswer231);
+#endif
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"

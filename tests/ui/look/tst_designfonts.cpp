@@ -1,0 +1,71 @@
+// The faces the windows draw with, as the user sees them in the main window.
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "ui/windows/form1.h"
+
+using zelmora::Form1;
+
+class tst_DesignFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void typedNumbersReadClearly_data();
+    void typedNumbersReadClearly();
+
+private:
+    Form1* m_form = nullptr;
+};
+
+void tst_DesignFonts::init() {
+    m_form = new Form1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void tst_DesignFonts::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+void tst_DesignFonts::typedNumbersReadClearly_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        QTest::newRow(digit) << QStringLiteral("Text1") << QString::fromLatin1(digit);
+    QTest::newRow("Text2 -3/4") << QStringLiteral("Text2") << QStringLiteral("-3/4");
+    QTest::newRow("Text3 111/100") << QStringLiteral("Text3") << QStringLiteral("111/100");
+}
+
+// Each typed character is drawn with strokes of solid ink, not as thin grey
+// lines, in a face of the size the equation row is laid out for.
+void tst_DesignFonts::typedNumbersReadClearly() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    auto* edit = m_form->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    QCOMPARE(QFontInfo(edit->font()).pixelSize(), 12);
+    edit->setFocus();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    edit->deselect();
+    const QImage shot = edit->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = QRect(QPoint(0, 0), shot.size()).adjusted(2, 2, -2, -2);
+    // Pixels of nearly full ink (black text on the white box). The thin
+    // Latin digits of a Song face at 12 px have at most one such pixel per
+    // character; a stem of a face that reads clearly has several.
+    int solid = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (qGray(shot.pixel(x, y)) <= 64) ++solid;
+    QVERIFY2(solid >= 4 * typed.size(),
+             qPrintable(QStringLiteral("%1 solid pixels for %2 characters in %3")
+                            .arg(solid)
+                            .arg(typed.size())
+                            .arg(QFontInfo(edit->font()).family())));
+}
+
+QTEST_MAIN(tst_DesignFonts)
+#include "tst_designfonts.moc"

@@ -1,0 +1,91 @@
+#include <QLabel>
+#include <QScreen>
+#include <QtTest>
+#include <functional>
+
+#include "ui/widgets/qxbutton.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+
+using zelmora::Form1;
+using zelmora::Form2;
+using zelmora::qxbutton;
+
+class tst_Form2 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void openAndHide();
+    void design();
+
+private:
+    void openAbout() { QTest::mouseClick(m_form->findChild<QLabel*>("Label3"), Qt::LeftButton); }
+    Form1* m_form = nullptr;
+};
+
+void tst_Form2::init() {
+    m_form = new Form1;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+}
+
+void tst_Form2::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+// The About label opens one About window, however often it is clicked; the
+// OK button hides it by mouse, Enter or Space, so does Esc, and the label shows the same
+// window again, where it was.
+void tst_Form2::openAndHide() {
+    QVERIFY(!m_form->findChild<Form2*>());
+    openAbout();
+    Form2* form2 = m_form->findChild<Form2*>();
+    QVERIFY(form2);
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    QCOMPARE(form2->geometry().center(), m_form->screen()->geometry().center());
+    openAbout();
+    QCOMPARE(m_form->findChildren<Form2*>().size(), 1);
+    QCOMPARE(m_form->findChild<Form2*>(), form2);
+
+    auto* ok = form2->findChild<qxbutton*>("qxbutton1");
+    const QPoint place = form2->pos();
+    const QList<std::function<void()>> closers = {
+        [ok] { QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center()); },
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); },
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); },
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+    };
+    for (const auto& close : closers) {
+        if (!form2->isVisible()) openAbout();
+        QVERIFY(QTest::qWaitForWindowExposed(form2));
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        close();
+        QVERIFY(!form2->isVisible());
+        QVERIFY(m_form->isVisible());
+        QTRY_VERIFY(m_form->isActiveWindow());
+        QCOMPARE(form2->pos(), place);
+    }
+    openAbout();
+    QVERIFY(form2->isVisible());
+    QCOMPARE(m_form->findChild<Form2*>(), form2);
+}
+
+void tst_Form2::design() {
+    openAbout();
+    Form2* form2 = m_form->findChild<Form2*>();
+    QCOMPARE(form2->size(), QSize(297, 169));
+    QCOMPARE(form2->windowTitle(), QStringLiteral("关于计算器"));
+    QVERIFY(form2->windowFlags() & Qt::FramelessWindowHint);
+    auto colour = [form2](const char* name) {
+        return form2->findChild<QLabel*>(name)->palette().color(QPalette::WindowText);
+    };
+    QCOMPARE(colour("Label10"), QColor(0, 0, 255));
+    QCOMPARE(colour("Label2"), QColor(128, 0, 0));
+    QCOMPARE(form2->findChild<qxbutton*>("qxbutton1")->geometry(), QRect(248, 136, 41, 25));
+    QVERIFY(form2->findChild<qxbutton*>("qxbutton1")->showFocusRect());
+}
+
+QTEST_MAIN(tst_Form2)
+#include "tst_form2.moc"

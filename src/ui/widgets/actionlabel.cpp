@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/look/focusmark.h"
 
 namespace zelmora {
 namespace {
@@ -50,6 +53,25 @@ ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(capti
 }
 
 void ActionLabel::activate() { emit activated(); }
+
+void ActionLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // Along the label's edge: it is sized to its caption, and the glyphs
+    // keep clear of the line box's outermost pixels.
+    QPainter painter(this);
+    drawFocusMark(painter, rect().adjusted(0, 0, -1, -1), palette().color(foregroundRole()));
+}
+
+void ActionLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ActionLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
+}
 
 void ActionLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_pressed = true;

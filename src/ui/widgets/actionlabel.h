@@ -7,7 +7,8 @@ namespace zelmora {
 // A label that works like a button when clicked (the Exit and About labels).
 // It stays out of the keyboard focus chain like every label, but assistive
 // technology sees a push button named by its caption (or accessibleName())
-// with a press action, so a screen reader can still use it.
+// with a press action, so a screen reader can still use it. Whenever it has
+// the keyboard focus it shows the focus mark along its edge.
 class ActionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ signals:
     void activated();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -26,6 +26,7 @@
 #include "ui/look/windowtexts.h"
 #include "ui/widgets/actionlabel.h"
 #include "ui/widgets/answerlabel.h"
+#include "ui/widgets/coefficientbox.h"
 #include "ui/widgets/outlineshape.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form2.h"
@@ -167,7 +168,7 @@ void Form1::buildDesign() {
 
     auto makeBox = [this](const char* name, int left, int width, std::u16string_view accessibleName,
                           QChar term) {
-        auto* box = new QLineEdit(this);
+        auto* box = new CoefficientBox(this);
         box->setObjectName(QLatin1String(name));
         box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
@@ -184,6 +185,7 @@ void Form1::buildDesign() {
     m_compute->setObjectName(QStringLiteral("qxbutton1"));
     m_compute->setGeometry(twips::designRect(4800, 1280, 855, 375));
     m_compute->setBackColor(kButtonBackColor);
+    m_compute->setShowFocusRect(true);  // Tab reaches it: it shows where the focus is
     m_compute->setAccessibleDescription(qs(windowtexts::kComputeDescription));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
 
@@ -191,6 +193,7 @@ void Form1::buildDesign() {
     m_copy->setObjectName(QStringLiteral("copy"));
     m_copy->setGeometry(twips::designRect(120, 3480, 1095, 375));
     m_copy->setBackColor(kButtonBackColor);
+    m_copy->setShowFocusRect(true);
     m_copy->setAccessibleDescription(qs(windowtexts::kCopyDescription));
     m_copy->hide();
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);

@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Zelmora builds, runs and tests with, but only
-# those that are missing, so a machine that has them all is not touched.
-# Sourced by ./run and ./test.
+# Installs the Debian packages Zelmora needs, but only those that are
+# missing, so a machine that has them all is not touched. Sourced by ./run
+# and ./test:
+#   zelmora_install_deps run    what building and running the calculator takes
+#   zelmora_install_deps test   that, and what the tests, the sanitizer and
+#                               fuzzing builds, and the benchmarks add
 set -euo pipefail
 
-zelmora_packages=(
-    cmake g++ make clang libclang-rt-dev pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libutfcpp-dev
+# Building the calculator (and its package), and the faces it draws with.
+zelmora_run_packages=(
+    cmake g++ make pkg-config nlohmann-json3-dev libutfcpp-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
-    libx11-dev libxtst-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    libx11-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core
-    locales desktop-file-utils appstream dpkg-dev file hyperfine python3-pil python3-debian valgrind
-    python3-pyatspi at-spi2-core dbus-daemon
+    dpkg-dev file
 )
 
+# The tests (GoogleTest, the window tests on a virtual display, the screen
+# reader test over AT-SPI, the package checks), the sanitizer and fuzzing
+# builds (clang), and the benchmarks.
+zelmora_test_packages=(
+    clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xdotool x11-utils imagemagick libxtst-dev
+    locales desktop-file-utils appstream python3-pil python3-debian
+    python3-pyatspi at-spi2-core dbus-daemon
+    hyperfine valgrind
+)
+
+# Prints each of the given packages that is not installed.
 zelmora_missing_packages() {
     local pkg
-    for pkg in "${zelmora_packages[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             echo "$pkg"
         fi
@@ -25,20 +38,22 @@ zelmora_missing_packages() {
 }
 
 zelmora_install_deps() {
+    local purpose=${1:?usage: zelmora_install_deps run|test}
+    local wanted=("${zelmora_run_packages[@]}")
+    [[ $purpose == test ]] && wanted+=("${zelmora_test_packages[@]}")
+    local sudo=""
+    [[ $(id -u) -ne 0 ]] && sudo="sudo"
     local missing
-    missing=$(zelmora_missing_packages)
+    missing=$(zelmora_missing_packages "${wanted[@]}")
     if [[ -n "$missing" ]]; then
-        local sudo=""
-        [[ $(id -u) -ne 0 ]] && sudo="sudo"
         echo "Installing missing packages: $(echo $missing | tr '\n' ' ')"
         $sudo apt-get update -qq
         # shellcheck disable=SC2086
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
     fi
+    [[ $purpose == test ]] || return 0
     # The number tests run once under a comma-decimal locale.
     if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
-        local sudo=""
-        [[ $(id -u) -ne 0 ]] && sudo="sudo"
         $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
         grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
         $sudo locale-gen >/dev/null

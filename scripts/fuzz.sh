@@ -21,7 +21,8 @@ while [[ $# -gt 0 ]]; do
         --runs) runs="$2"; shift 2 ;;
         --max-time) max_time="$2"; shift 2 ;;
         --fresh) fresh=1; shift ;;
-        -h|--help) sed -n '2,14p' "$0"; exit 0 ;;
+        # The comment at the top of this script, without its "#".
+        -h|--help) awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"; exit 0 ;;
         *) echo "fuzz.sh: unknown argument $1" >&2; exit 2 ;;
     esac
 done

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Helpers for the screenshot scripts, sourced by them.
 
-# Prints the release calculator's path, building it first as ./run does.
+# Prints the optimised calculator's path, building it first as ./run does.
 zelmora_release_program() {
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target zelmora >&2
-    echo build/release/src/app/zelmora
+    cmake --preset app >/dev/null
+    cmake --build --preset app --target zelmora >&2
+    echo build/app/src/app/zelmora
 }
 
 # Prints the id of the window titled exactly $1 once it appears (5 s at most).

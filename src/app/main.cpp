@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "firstframe.h"
+#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
+    zelmora::installAccessibleClasses();
     zelmora::Form1 form;
     QObject::connect(&form, &zelmora::Form1::exitRequested, &app, &QApplication::quit);
     zelmora::FirstFrameExit::watch(&form);

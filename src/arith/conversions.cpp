@@ -166,13 +166,6 @@ std::int32_t toLong(double x) {
     return static_cast<std::int32_t>(r);
 }
 
-std::int16_t toShort(double x) {
-    if (!std::isfinite(x)) throw SolveError("not a finite number");
-    double r = std::nearbyint(x);
-    if (r < -32768.0 || r > 32767.0) throw SolveError("number outside 16 bits");
-    return static_cast<std::int16_t>(r);
-}
-
 std::u16string numberText(double x) {
     if (x == 0 || std::isnan(x)) return u"0";
     if (std::isinf(x)) return x > 0 ? u"1e+309" : u"-1e+309";
@@ -244,20 +237,9 @@ std::u16string splitAt(std::u16string_view text, std::u16string_view separator, 
     return std::u16string(text.substr(start, end - start));
 }
 
-double squareRoot(double x) {
-    if (x < 0) throw SolveError("square root of a negative number");
-    return std::sqrt(x);
-}
-
 std::u16string leftChars(std::u16string_view text, std::int64_t n) {
     if (n < 0) throw SolveError("negative character count");
     return std::u16string(text.substr(0, static_cast<std::size_t>(n)));
-}
-
-std::u16string rightChars(std::u16string_view text, std::int64_t n) {
-    if (n < 0) throw SolveError("negative character count");
-    std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(n), text.size());
-    return std::u16string(text.substr(text.size() - count));
 }
 
 std::u16string foldFullWidth(std::u16string_view text) {
@@ -283,12 +265,6 @@ double divide(double x, double y) {
     double q = x / y;
     if (!std::isfinite(q)) throw SolveError("quotient beyond the range of reals");
     return q;
-}
-
-std::int32_t addChecked(std::int32_t x, std::int32_t y) {
-    std::int32_t r;
-    if (__builtin_add_overflow(x, y, &r)) throw SolveError("32-bit overflow");
-    return r;
 }
 
 std::int32_t subChecked(std::int32_t x, std::int32_t y) {

@@ -18,10 +18,9 @@ namespace zelmora {
 // for a double reads as 0.
 double parseNumber(std::u16string_view text);
 
-// Rounds to nearest, ties to even, then requires the 32-bit (16-bit) range.
-// Fails for NaN and infinities.
+// Rounds to nearest, ties to even, then requires the 32-bit range. Fails
+// for NaN and infinities.
 std::int32_t toLong(double x);
-std::int16_t toShort(double x);
 
 // Decimal text of a number: a whole value below 10^15 in magnitude as plain
 // digits ("2", never "2.0"); anything else with 15 significant digits, no
@@ -53,20 +52,15 @@ std::int32_t wholeMod(double x, double y);
 // be empty.
 std::u16string splitAt(std::u16string_view text, std::u16string_view separator, int n);
 
-// Correctly rounded square root; fails for a negative operand.
-double squareRoot(double x);
-
-// First or last n code units (the whole text when it is shorter); fails for
-// a negative n.
+// The first n code units (the whole text when it is shorter); fails for a
+// negative n.
 std::u16string leftChars(std::u16string_view text, std::int64_t n);
-std::u16string rightChars(std::u16string_view text, std::int64_t n);
 
 // Real division that fails on a zero divisor (0 / 0 included) and on a
 // result beyond the range of doubles.
 double divide(double x, double y);
 
 // 32-bit whole-number arithmetic that fails on overflow instead of wrapping.
-std::int32_t addChecked(std::int32_t x, std::int32_t y);
 std::int32_t subChecked(std::int32_t x, std::int32_t y);
 std::int32_t mulChecked(std::int32_t x, std::int32_t y);
 std::int32_t negChecked(std::int32_t x);

@@ -4,8 +4,9 @@
 #include <string>
 
 // Fractions, square roots and divisors, computed in closed form: every
-// result and every failure is that of the trial-division search the solver
-// was first written with, in microseconds instead of up to 2^31 steps.
+// result and every failure is that of a trial-division search over the whole
+// range (tests/reference spells that search out), in microseconds instead of
+// up to 2^31 steps.
 namespace zelmora {
 
 // yuefen reduces a fraction: 分母 is the denominator and comes first, 分子

@@ -140,13 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{1e10, std::nullopt}, RoundCase{std::nan(""), std::nullopt},
                     RoundCase{std::numeric_limits<double>::infinity(), std::nullopt}));
 
-TEST(ToShort, RoundsHalfToEvenWithinSixteenBits) {
-    EXPECT_EQ(toShort(-32768.5), -32768);
-    EXPECT_EQ(toShort(32767.4), 32767);
-    EXPECT_THROW(toShort(32767.5), SolveError);
-    EXPECT_THROW(toShort(-32769), SolveError);
-}
-
 struct TextCase {
     double x;
     std::u16string text;
@@ -245,16 +238,11 @@ TEST(SplitAt, CutsAtEverySeparator) {
 TEST(TextPieces, CountCodeUnits) {
     EXPECT_EQ(leftChars(u"sorry1+根号2", 5), u"sorry");
     EXPECT_EQ(leftChars(u"ab", 5), u"ab");
-    EXPECT_EQ(rightChars(u"根号2", 2), u"号2");
-    EXPECT_EQ(rightChars(u"ab", 5), u"ab");
     EXPECT_EQ(leftChars(u"\U0001F600x", 2), u"\U0001F600");  // a surrogate pair is two
     EXPECT_THROW(leftChars(u"ab", -1), SolveError);
-    EXPECT_THROW(rightChars(u"ab", -1), SolveError);
 }
 
-TEST(RealArithmetic, FailsOnZeroDivisorsNegativeRootsAndOverflow) {
-    EXPECT_EQ(squareRoot(16), 4);
-    EXPECT_THROW(squareRoot(-1), SolveError);
+TEST(RealArithmetic, FailsOnZeroDivisorsAndOverflow) {
     EXPECT_EQ(divide(7, 2), 3.5);
     EXPECT_THROW(divide(1, 0), SolveError);
     EXPECT_THROW(divide(0, 0), SolveError);
@@ -264,7 +252,6 @@ TEST(RealArithmetic, FailsOnZeroDivisorsNegativeRootsAndOverflow) {
 TEST(CheckedArithmetic, FailsInsteadOfWrapping) {
     EXPECT_EQ(mulChecked(46340, 46340), 2147395600);
     EXPECT_THROW(mulChecked(46341, 46341), SolveError);
-    EXPECT_THROW(addChecked(2147483647, 1), SolveError);
     EXPECT_THROW(subChecked(-2147483648, 1), SolveError);
     EXPECT_THROW(negChecked(-2147483648), SolveError);
     EXPECT_EQ(negChecked(-2147483647), 2147483647);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,10 +124,6 @@ std::vector<std::u16string_view> lines(std::u16string_view text) {
     }
 }
 
-bool startsWith(std::u16string_view text, std::u16string_view head) {
-    return text.substr(0, head.size()) == head;
-}
-
 bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
 // Reads a whole number at `at`: "0" or digits without a leading zero, after
@@ -168,17 +165,6 @@ std::int64_t isqrt(std::int64_t n) {
     return r;
 }
 
-std::int64_t gcd(std::int64_t x, std::int64_t y) {
-    x = x < 0 ? -x : x;
-    y = y < 0 ? -y : y;
-    while (y != 0) {
-        const std::int64_t t = x % y;
-        x = y;
-        y = t;
-    }
-    return x;
-}
-
 using Wide = __int128;
 
 // A rational root: a whole number, or a reduced fraction that is not whole,
@@ -191,7 +177,7 @@ bool rationalRoot(std::u16string_view text, std::int64_t& num, std::int64_t& den
     ++at;
     if (!readInteger(text, at, true, den) || at != text.size()) return false;
     if (num < 0 && den < 0) return false;
-    return den != 1 && den != -1 && num != 0 && gcd(num, den) == 1;
+    return den != 1 && den != -1 && num != 0 && std::gcd(num, den) == 1;
 }
 
 // A radical root (P ± K·√m) / Q: "P±根号m", "P±K倍根号m", or either in
@@ -206,7 +192,7 @@ struct Radical {
 
 bool radicalRoot(std::u16string_view text, Radical& r) {
     std::u16string_view body = text;
-    if (startsWith(text, u"(")) {
+    if (text.starts_with(u"(")) {
         const std::size_t close = text.rfind(u") /");
         if (close == std::u16string_view::npos) return false;
         if (!wholeText(text.substr(close + 3), true, r.q) || r.q == 1 || r.q == -1) return false;
@@ -217,13 +203,13 @@ bool radicalRoot(std::u16string_view text, Radical& r) {
     r.sign = body[at++];
     if (r.sign != u'+' && r.sign != u'-') return false;
     std::u16string_view radical = body.substr(at);
-    if (!startsWith(radical, u"根号")) {
+    if (!radical.starts_with(u"根号")) {
         std::size_t k = 0;
         if (!readInteger(radical, k, false, r.k) || r.k < 2) return false;
         radical.remove_prefix(k);
-        if (!startsWith(radical, u"倍")) return false;
+        if (!radical.starts_with(u"倍")) return false;
         radical.remove_prefix(1);
-        if (!startsWith(radical, u"根号")) return false;
+        if (!radical.starts_with(u"根号")) return false;
     }
     radical.remove_prefix(2);
     return wholeText(radical, false, r.m) && r.m >= 2;
@@ -244,7 +230,7 @@ const char* answerFault(std::u16string_view text, const zelmora::reference::Coef
     }
     std::int64_t disc = 0;
     const std::u16string_view discHead = u"b的平方减4ac = ";
-    if (!startsWith(l.back(), discHead) ||
+    if (!l.back().starts_with(discHead) ||
         !wholeText(l.back().substr(discHead.size()), false, disc)) {
         return "the last line is not the discriminant";
     }
@@ -254,8 +240,8 @@ const char* answerFault(std::u16string_view text, const zelmora::reference::Coef
     if (Wide{disc} != b * b - 4 * a * c) return "a discriminant other than b² − 4ac";
     const bool square = isqrt(disc) * isqrt(disc) == disc;
     if (l.size() == 5) {
-        if (l[0] != u"计算完成，计算结果如下：" || !startsWith(l[1], u"X1 = ") ||
-            !startsWith(l[2], u"X2 = ") || l[3] != u"----------") {
+        if (l[0] != u"计算完成，计算结果如下：" || !l[1].starts_with(u"X1 = ") ||
+            !l[2].starts_with(u"X2 = ") || l[3] != u"----------") {
             return "rational layout broken";
         }
         std::int64_t n1 = 0, d1 = 1, n2 = 0, d2 = 1;
@@ -273,8 +259,8 @@ const char* answerFault(std::u16string_view text, const zelmora::reference::Coef
     }
     if (l.size() == 6) {
         if (l[0] != u"此方程结果为无理数，结果用根号表示，程序已经完成计算" ||
-            l[1] != u"下面是计算结果：" || !startsWith(l[2], u"X1 = ") ||
-            !startsWith(l[3], u"X2 = ") || l[4] != u"---------") {
+            l[1] != u"下面是计算结果：" || !l[2].starts_with(u"X1 = ") ||
+            !l[3].starts_with(u"X2 = ") || l[4] != u"---------") {
             return "irrational layout broken";
         }
         std::u16string_view x1 = l[2].substr(5);
@@ -382,12 +368,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a text and its ASCII twin read differently", a, b, c, result);
     }
 
-    if (zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) {
+    if (const auto expected = zelmora::reference::solveWithin(a, b, c, kReferenceSteps)) {
         ++tally.compared;
-        const SolveResult expected = zelmora::reference::solve(a, b, c);
-        if (expected.outcome != result.outcome || expected.text != result.text) {
+        if (expected->outcome != result.outcome || expected->text != result.text) {
             std::fprintf(stderr, "reference: outcome %d, text \"%s\"\n",
-                         static_cast<int>(expected.outcome), printable(expected.text).c_str());
+                         static_cast<int>(expected->outcome), printable(expected->text).c_str());
             fail("the fast solver and the reference disagree", a, b, c, result);
         }
     }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -36,15 +35,9 @@ using zelmora::SolveResult;
 // ---------------------------------------------------------------------------
 // Printing
 
-std::string utf8(std::u16string_view text) { return zelmora::testtext::printable(text); }
-
-std::string shown(std::u16string_view text) { return zelmora::testtext::boxed(text); }
-
-std::string number(double x) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", x);
-    return buffer;
-}
+using zelmora::testtext::boxed;
+using zelmora::testtext::number;
+using zelmora::testtext::printable;
 
 // ---------------------------------------------------------------------------
 // The two implementations behind one face
@@ -91,7 +84,7 @@ std::string outcomeOf(F f) {
 
 Call yuefen(double den, double num) {
     return {"yuefen(" + number(den) + ", " + number(num) + ")", [=](const Procedures& p) {
-                return outcomeOf([&] { return utf8(p.yuefen(den, num)); });
+                return outcomeOf([&] { return printable(p.yuefen(den, num)); });
             }};
 }
 
@@ -103,8 +96,9 @@ Call checkyuefen(double den, double num) {
 }
 
 Call huajian(double n) {
-    return {"huajian(" + number(n) + ")",
-            [=](const Procedures& p) { return outcomeOf([&] { return utf8(p.huajian(n)); }); }};
+    return {"huajian(" + number(n) + ")", [=](const Procedures& p) {
+                return outcomeOf([&] { return printable(p.huajian(n)); });
+            }};
 }
 
 Call zuixiaogongbeishu(std::int32_t x, std::int32_t y, std::int32_t z) {
@@ -125,28 +119,38 @@ Call zuidagongyueshu(std::int32_t x, std::int32_t y, std::int32_t limit) {
 
 Call radicalRoots(std::int32_t a, std::int32_t b, std::u16string rootText) {
     return {"radicalRoots(" + std::to_string(a) + ", 1, " + std::to_string(b) + ", 1, " +
-                shown(rootText) + ")",
+                boxed(rootText) + ")",
             [=](const Procedures& p) {
                 return outcomeOf([&] {
                     auto [x1, x2] = p.radicalRoots(a, 1, b, 1, rootText);
-                    return utf8(x1) + " | " + utf8(x2);
+                    return printable(x1) + " | " + printable(x2);
                 });
             }};
 }
 
 Call readPiece(std::u16string piece) {
-    return {"readWholeNumber(" + shown(piece) + ")", [=](const Procedures& p) {
+    return {"readWholeNumber(" + boxed(piece) + ")", [=](const Procedures& p) {
                 return outcomeOf([&] { return std::to_string(p.readPiece(piece)); });
             }};
 }
 
 std::string describe(const SolveResult& result) {
-    return std::string(zelmora::outcomeName(result.outcome)) + ": " + utf8(result.text);
+    return std::string(zelmora::outcomeName(result.outcome)) + ": " + printable(result.text);
 }
 
 Call solve(std::u16string a, std::u16string b, std::u16string c) {
-    return {"solve(" + shown(a) + ", " + shown(b) + ", " + shown(c) + ")",
+    return {"solve(" + boxed(a) + ", " + boxed(b) + ", " + boxed(c) + ")",
             [=](const Procedures& p) { return describe(p.solve(a, b, c)); }};
+}
+
+// A solve call whose reference result is already known, so the reference
+// does not run twice.
+Call solved(std::u16string a, std::u16string b, std::u16string c, const SolveResult& reference) {
+    Call call = solve(std::move(a), std::move(b), std::move(c));
+    call.run = [fast = call.run, known = describe(reference)](const Procedures& p) {
+        return &p == &kReference ? known : fast(p);
+    };
+    return call;
 }
 
 // ---------------------------------------------------------------------------
@@ -508,8 +512,9 @@ TEST(Differential, SolveOnGeneratedBoxes) {
         [&] {
             for (;;) {
                 auto [a, b, c] = generator.next();
-                if (zelmora::reference::finishesWithin(a, b, c, kReferenceSteps)) {
-                    return solve(a, b, c);
+                if (const auto expected =
+                        zelmora::reference::solveWithin(a, b, c, kReferenceSteps)) {
+                    return solved(a, b, c, *expected);
                 }
             }
         },

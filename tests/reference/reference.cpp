@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "arith/conversions.h"
 #include "arith/solveerror.h"
+#include "checkedsteps.h"
 
 namespace zelmora::reference {
 
@@ -47,6 +49,20 @@ private:
 
 bool divides(double divisor, double x) { return wholeMod(x, divisor) == 0; }
 
+// The loop steps the reference may still take: every search counts each of
+// its steps here, and solveWithin() sets the budget. Without one it is
+// practically unlimited.
+thread_local std::uint64_t t_stepsLeft = UINT64_MAX;
+
+// Thrown when the budget runs out. Not a SolveError, so no failure handling
+// of the reference catches it.
+struct OutOfSteps {};
+
+void step() {
+    if (t_stepsLeft == 0) throw OutOfSteps{};
+    --t_stepsLeft;
+}
+
 // The four shortcut forms of a fraction text, tested in this order.
 std::optional<std::u16string> shortcutFraction(double p, std::int32_t a) {
     if (p == 0) return std::u16string();
@@ -79,6 +95,7 @@ std::u16string yuefen(double 分母, double 分子) {
         WholeForm wholeP(p);
         const std::int64_t bound = boundFromP ? wholeP.get() : wholeA.get();
         for (std::int64_t i = 2; i <= bound; ++i) {
+            step();
             const double divisor = static_cast<double>(i);
             if (divides(divisor, wholeA.get()) && divides(divisor, wholeP.get())) {
                 a = toLong(divide(a, divisor));
@@ -111,6 +128,7 @@ bool checkyuefen(double 分母, double 分子) {
     bool answer = false;
     // No early stop: the search always runs to its bound.
     for (std::int64_t i = 2; i <= bound; ++i) {
+        step();
         const double divisor = static_cast<double>(i);
         if (divides(divisor, wholeP.get()) && divides(divisor, wholeQ.get())) answer = true;
     }
@@ -122,6 +140,7 @@ std::u16string huajian(double dishu) {
     std::int32_t k = 1;
     std::int32_t i = 2;
     do {
+        step();
         if (divides(i, n) && divides(i, toLong(divide(n, i)))) {
             n = toLong(divide(divide(n, i), i));
             k = mulChecked(k, i);
@@ -144,6 +163,7 @@ std::u16string huajian(double dishu) {
 std::int16_t zuixiaogongbeishu(std::int32_t number1, std::int32_t number2, std::int32_t number3) {
     // x is a 16-bit counter: stepping past 32767 is the search giving up.
     for (std::int32_t x = 2;; ++x) {
+        step();
         if (x > 32767) throw SolveError("common multiple above 32767");
         if (wholeMod(x, number1) == 0 && wholeMod(x, number2) == 0 && wholeMod(x, number3) == 0) {
             return toShort(x);
@@ -154,6 +174,7 @@ std::int16_t zuixiaogongbeishu(std::int32_t number1, std::int32_t number2, std::
 std::int32_t zuidagongyueshu(std::int32_t number1, std::int32_t number2, std::int32_t xianzhi) {
     std::int32_t v = number1 > number2 ? number1 : number2;
     while (v > 1) {
+        step();
         if (divides(v, number1) && divides(v, number2) && v < xianzhi) return v;
         v = subChecked(v, 1);
     }
@@ -420,38 +441,23 @@ SolveResult solve(std::u16string_view typedA, std::u16string_view typedB,
 
 namespace {
 
-constexpr std::int64_t kInt32Min = INT32_MIN;
-constexpr std::int64_t kInt32Max = INT32_MAX;
-bool fits32(std::int64_t v) { return v >= kInt32Min && v <= kInt32Max; }
-
-std::uint64_t magnitude(std::int64_t v) { return static_cast<std::uint64_t>(v < 0 ? -v : v); }
-
-std::uint64_t log2Floor(std::uint64_t v) {
-    std::uint64_t bits = 0;
-    while (v > 1) {
-        v >>= 1;
-        ++bits;
-    }
-    return bits;
-}
-
-// Steps of yuefen(den, num) for whole arguments: at most one pass per prime
-// factor of their common divisor plus the last, each pass a checkyuefen
-// search and a reduction search up to the bound.
-std::uint64_t yuefenSteps(std::int64_t den, std::int64_t num) {
-    if (den == 0 || num == 0 || den == 1 || num == 1) return 0;
-    const std::uint64_t bound = (den > 0 || num < 0) ? magnitude(den) : magnitude(num);
-    std::uint64_t x = magnitude(den);
-    std::uint64_t y = magnitude(num);
-    while (y != 0) {
-        const std::uint64_t t = x % y;
-        x = y;
-        y = t;
-    }
-    return (log2Floor(x) + 2) * 2 * bound;
-}
+bool fits32(std::int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
 }  // namespace
+
+std::optional<SolveResult> solveWithin(std::u16string_view a, std::u16string_view b,
+                                       std::u16string_view c, std::uint64_t steps) {
+    struct Budget {
+        std::uint64_t saved = t_stepsLeft;
+        ~Budget() { t_stepsLeft = saved; }
+    } budget;
+    t_stepsLeft = steps;
+    try {
+        return solve(a, b, c);
+    } catch (const OutOfSteps&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<Coefficients> commonCoefficients(std::u16string_view typedA,
                                                std::u16string_view typedB,
@@ -471,97 +477,19 @@ std::optional<Coefficients> commonCoefficients(std::u16string_view typedA,
     if (!checkTxt(a, kSlash) && !checkTxt(b, kSlash) && !checkTxt(c, kSlash)) {
         return Coefficients{ca.num, cb.num, cc.num, 1};
     }
-    std::uint64_t multiple = 1;
+    std::int64_t multiple = 1;
     for (std::int64_t den : {ca.den, cb.den, cc.den}) {
         if (den == 0) return std::nullopt;
-        std::uint64_t x = multiple;
-        std::uint64_t y = magnitude(den);
-        while (y != 0) {
-            const std::uint64_t t = x % y;
-            x = y;
-            y = t;
-        }
-        multiple = std::min<std::uint64_t>(multiple / x * magnitude(den), 32768);
+        multiple = std::min<std::int64_t>(std::lcm(multiple, den), 32768);
     }
     if (multiple > 32767) return std::nullopt;
-    const std::int64_t d = std::max<std::uint64_t>(multiple, 2);
+    const std::int64_t d = std::max<std::int64_t>(multiple, 2);
     const std::int64_t an = d / ca.den * ca.num;
     const std::int64_t bn = d / cb.den * cb.num;
     const std::int64_t cn = d / cc.den * cc.num;
     if (!fits32(an) || !fits32(bn) || !fits32(cn)) return std::nullopt;
     return Coefficients{static_cast<std::int32_t>(an), static_cast<std::int32_t>(bn),
                         static_cast<std::int32_t>(cn), static_cast<std::int32_t>(d)};
-}
-
-bool finishesWithin(std::u16string_view typedA, std::u16string_view typedB,
-                    std::u16string_view typedC, std::uint64_t steps) {
-    if (typedA.empty() || typedB.empty() || typedC.empty()) return true;
-    const auto [a, b, c] = asciiTwins(typedA, typedB, typedC);
-    try {
-        readBox(a);
-        readBox(b);
-        readBox(c);
-    } catch (const SolveError&) {
-        return true;  // reading fails before any search
-    }
-    // zuixiaogongbeishu counts from 2 to the common multiple and gives up at
-    // 32767; a zero denominator fails within that count.
-    const std::optional<Coefficients> common = commonCoefficients(a, b, c);
-    if (!common) return 32767 <= steps;
-    std::uint64_t cost = common->multiple;
-    const std::int64_t an = common->a;
-    const std::int64_t bn = common->b;
-    const std::int64_t cn = common->c;
-
-    // The discriminant's overflow tests end the command before any search.
-    const std::int64_t bb = bn * bn;
-    const std::int64_t fourA = an * 4;
-    if (!fits32(bb) || !fits32(fourA) || !fits32(fourA * cn) || !fits32(bb - fourA * cn)) {
-        return cost <= steps;
-    }
-    const std::int64_t disc = bb - fourA * cn;
-    if (disc < 0) return cost <= steps;
-    if (cost > steps) return false;
-
-    // huajian: each square factor p² found costs a count from 2 to p, and the
-    // last count runs to the square-free part m. Factors above the remaining
-    // budget would cost more than it anyway.
-    const std::uint64_t limit = steps - cost;
-    std::int64_t rest = disc;
-    std::int64_t k = 1;
-    std::int64_t m = 1;
-    std::int64_t p = 2;
-    for (; p * p <= rest && static_cast<std::uint64_t>(p) <= limit; ++p) {
-        int exponent = 0;
-        while (rest % p == 0) {
-            rest /= p;
-            ++exponent;
-        }
-        for (int e = 0; e + 1 < exponent; e += 2) {
-            k *= p;
-            cost += static_cast<std::uint64_t>(p);
-        }
-        if (exponent % 2 == 1) m *= p;
-    }
-    if (rest > 1) {
-        if (p * p <= rest) return false;  // a factor above the budget remains
-        m *= rest;
-    }
-    cost += static_cast<std::uint64_t>(m);
-    if (cost > steps) return false;
-
-    if (disc == 0 || m == 1) {
-        if (an == 0) return true;  // the division by 2a fails at once
-        const std::int64_t r = disc == 0 ? 0 : k;
-        for (std::int64_t s : {1, -1}) {
-            const std::int64_t num = -bn + s * r;
-            if (num % (2 * an) != 0) cost += yuefenSteps(2 * an, num);
-        }
-    } else {
-        // zuidagongyueshu counts down from the larger of −b and k.
-        cost += static_cast<std::uint64_t>(std::max<std::int64_t>({-bn, k, 0}));
-    }
-    return cost <= steps;
 }
 
 }  // namespace zelmora::reference

@@ -8,19 +8,16 @@
 #include "solver/radicalroots.h"
 #include "solver/solve.h"
 
-// The solver written out step by step, as slowly and literally as it was
-// first written: every search is trial division over its whole range, every
-// divisibility test in yuefen and checkyuefen reads its values back through
-// their text (the whole form of a real x is toLong(viaText(x))), and every
-// operation runs in its original order. It shares only the number and text
+// The solver written out step by step, slowly and literally: every search
+// is trial division over its whole range, every divisibility test in yuefen
+// and checkyuefen reads its values back through their text (the whole form
+// of a real x is toLong(viaText(x))), and every operation runs in the order
+// the procedures spell out. It shares only the number and text
 // conversions with the program and is never linked into it; the differential
 // test, the fuzzer and the benchmarks check the closed-form core against it.
 //
-// Cost: the searches run up to the size of their arguments. huajian(n) loops
-// up to the square-free part of n, yuefen and checkyuefen up to their bound
-// (the denominator, or the numerator when only the denominator is negative),
-// zuixiaogongbeishu up to 32767 and zuidagongyueshu down from the larger
-// argument. finishesWithin() tells beforehand whether solve() stays cheap.
+// Cost: the searches run up to the size of their arguments, up to 2^31 steps;
+// solveWithin() gives a run a budget of steps and stops it when that is spent.
 //
 // Every failure is a SolveError, as in the program; only solve() catches it.
 namespace zelmora::reference {
@@ -85,11 +82,10 @@ struct Coefficients {
 std::optional<Coefficients> commonCoefficients(std::u16string_view a, std::u16string_view b,
                                                std::u16string_view c);
 
-// Whether solve(a, b, c) ends within about `steps` loop steps, judged from an
-// upper estimate that itself costs at most about `steps` native operations,
-// so that tests and the fuzzer can keep the reference to inputs it finishes
-// quickly. A false answer only means "possibly slow".
-bool finishesWithin(std::u16string_view a, std::u16string_view b, std::u16string_view c,
-                    std::uint64_t steps);
+// solve(a, b, c) if it ends within `steps` steps of its searches (each pass
+// of a search loop is one), else nothing: tests and the fuzzer keep to the
+// inputs the reference finishes quickly.
+std::optional<SolveResult> solveWithin(std::u16string_view a, std::u16string_view b,
+                                       std::u16string_view c, std::uint64_t steps);
 
 }  // namespace zelmora::reference

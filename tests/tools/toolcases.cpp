@@ -82,8 +82,9 @@ int main(int argc, char** argv) {
     for (int written = 0; written < count;) {
         std::u16string a = generator.box(), b = generator.box(), c = generator.box();
         // Only what the reference finishes quickly; its searches can run to 2^31.
-        if (!zelmora::reference::finishesWithin(a, b, c, 200000)) continue;
-        zelmora::SolveResult result = zelmora::reference::solve(a, b, c);
+        const auto finished = zelmora::reference::solveWithin(a, b, c, 200000);
+        if (!finished) continue;
+        const zelmora::SolveResult& result = *finished;
         lines << toUtf8(a) << '\t' << toUtf8(b) << '\t' << toUtf8(c) << '\n';
         nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
                                  {"text", toUtf8(result.text)}};

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
 #include "ui/behaviour/slide.h"
 #include "ui/widgets/answerlabel.h"
+#include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
 
 // Steps and texts the window tests share.
@@ -32,6 +36,19 @@ inline bool showActive(QWidget* window) {
     if (!QTest::qWaitForWindowExposed(window)) return false;
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
+}
+
+// The main window's controls by their design names.
+inline QLineEdit* box(Form1* form, const char* name) { return form->findChild<QLineEdit*>(name); }
+inline QLabel* label(Form1* form, const char* name) { return form->findChild<QLabel*>(name); }
+inline qxbutton* button(Form1* form, const char* name) { return form->findChild<qxbutton*>(name); }
+
+// What the pointer resting on widget at `at` (its centre by default) asks
+// for: its tooltip.
+inline void restPointerOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
 }
 
 // Puts the three coefficient texts straight into the boxes.

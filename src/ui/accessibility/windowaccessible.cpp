@@ -18,20 +18,28 @@ struct Reading {
     QList<QPointer<QWidget>> pieces;
 };
 
-struct WindowSetup {
+// What exposeWindow, setReadingOrder and addReading said of a window, kept
+// on a child object of the window, so it lives and dies with it.
+class WindowSetup : public QObject {
+public:
+    static constexpr const char* kName = "zelmora-window-setup";
+
+    explicit WindowSetup(QWidget* window) : QObject(window) { setObjectName(QLatin1String(kName)); }
+
     QAccessible::Role role = QAccessible::Window;
     QList<QPointer<QWidget>> order;
     QList<Reading> readings;
 };
 
-QHash<const QObject*, WindowSetup>& setups() {
-    static QHash<const QObject*, WindowSetup> all;
-    return all;
+// Found by name: the setup has no meta-object of its own to search by.
+WindowSetup* setupOf(const QWidget* window) {
+    return dynamic_cast<WindowSetup*>(
+        window->findChild<QObject*>(QLatin1String(WindowSetup::kName), Qt::FindDirectChildrenOnly));
 }
 
-const WindowSetup* setupOf(const QWidget* window) {
-    const auto it = setups().constFind(window);
-    return it == setups().constEnd() ? nullptr : &*it;
+WindowSetup& setupFor(QWidget* window) {
+    WindowSetup* setup = setupOf(window);
+    return setup ? *setup : *new WindowSetup(window);
 }
 
 bool readable(QWidget* widget) {
@@ -174,47 +182,68 @@ private:
     mutable QHash<qsizetype, ReadingAccessible*> m_readings;
 };
 
-QAccessibleInterface* windowAccessible(const QString&, QObject* object) {
+// The control of a window that describes itself by an announced text, with
+// its own description to give back when the focus leaves it; kept on a
+// child object of the window.
+class Announcement : public QObject {
+public:
+    static constexpr const char* kName = "zelmora-announcement";
+
+    explicit Announcement(QWidget* window) : QObject(window) {
+        setObjectName(QLatin1String(kName));
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+            if (old && old == m_control) giveBack();
+        });
+    }
+
+    static Announcement& of(QWidget* window) {
+        auto* found = dynamic_cast<Announcement*>(
+            window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+        return found ? *found : *new Announcement(window);
+    }
+
+    void say(QWidget* focus, const QString& text) {
+        if (m_control != focus) {
+            giveBack();
+            m_control = focus;
+            m_ownDescription = focus->accessibleDescription();
+        }
+        if (focus->accessibleDescription() == text) {
+            // The same answer again is still news: the user asked once more.
+            QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&event);
+        } else {
+            focus->setAccessibleDescription(text);
+        }
+    }
+
+private:
+    void giveBack() {
+        if (m_control) m_control->setAccessibleDescription(m_ownDescription);
+        m_control = nullptr;
+        m_ownDescription.clear();
+    }
+
+    QPointer<QWidget> m_control;
+    QString m_ownDescription;
+};
+
+}  // namespace
+
+QAccessibleInterface* windowFactory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     const WindowSetup* setup = setupOf(static_cast<QWidget*>(object));
     return setup ? new WindowAccessible(static_cast<QWidget*>(object), setup->role) : nullptr;
 }
 
-// The control that describes itself by an announced text, with its own
-// description to give back.
-struct Announced {
-    QPointer<QWidget> control;
-    QString ownDescription;
-};
-
-Announced& announced() {
-    static Announced current;
-    return current;
-}
-
-void giveBackDescription() {
-    Announced& current = announced();
-    if (current.control) current.control->setAccessibleDescription(current.ownDescription);
-    current = {};
-}
-
-}  // namespace
-
 void exposeWindow(QWidget* window, QAccessible::Role role) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(windowAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    if (setups().contains(window)) return;
-    setups()[window].role = role;
-    QObject::connect(window, &QObject::destroyed, [window] { setups().remove(window); });
+    if (!setupOf(window)) setupFor(window).role = role;
 }
 
 void hide(QWidget* widget) { widget->setProperty(kHidden, true); }
 
 void setReadingOrder(QWidget* window, const QList<QWidget*>& order) {
-    WindowSetup& setup = setups()[window];
+    WindowSetup& setup = setupFor(window);
     setup.order.clear();
     for (QWidget* control : order) setup.order.append(control);
 }
@@ -226,31 +255,13 @@ void addReading(QWidget* window, const QString& text, QWidget* before,
         hide(piece);
         reading.pieces.append(piece);
     }
-    setups()[window].readings.append(reading);
+    setupFor(window).readings.append(reading);
 }
 
 void announceToFocus(QWidget* source, const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus == source || focus->window() != source->window()) return;
-    static const bool watching = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget* old, QWidget*) {
-            if (old && old == announced().control) giveBackDescription();
-        });
-        return true;
-    }();
-    Q_UNUSED(watching);
-
-    if (announced().control != focus) {
-        giveBackDescription();
-        announced() = {focus, focus->accessibleDescription()};
-    }
-    if (focus->accessibleDescription() == text) {
-        // The same answer again is still news: the user asked once more.
-        QAccessibleEvent event(focus, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    } else {
-        focus->setAccessibleDescription(text);
-    }
+    Announcement::of(source->window()).say(focus, text);
 }
 
 }  // namespace zelmora::accessibility

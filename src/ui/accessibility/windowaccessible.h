@@ -10,6 +10,11 @@ class QWidget;
 // (screen readers reach them through AT-SPI on Linux).
 namespace zelmora::accessibility {
 
+// Qt's accessibility factory for the windows given a role by exposeWindow:
+// the interface that reads their controls in reading order; null for
+// anything else.
+QAccessibleInterface* windowFactory(const QString& className, QObject* object);
+
 // Makes window a top-level object of the given role, QAccessible::Window
 // (a frame) or QAccessible::Dialog, named by its title. Its children are
 // read in reading order (setReadingOrder), each reading in its place, and
@@ -35,7 +40,8 @@ void addReading(QWidget* window, const QString& text, QWidget* before,
 // window, unless that is source itself. Screen readers speak a change of the
 // focused control's description, while a new text elsewhere in the window
 // goes unheard; so the focused control describes itself by text until the
-// focus leaves it, and then gets its own description back.
+// focus leaves it, and then gets its own description back. What a window
+// has said this way is kept on the window.
 void announceToFocus(QWidget* source, const QString& text);
 
 }  // namespace zelmora::accessibility

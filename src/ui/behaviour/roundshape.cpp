@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QWidget>
 #include <QWindow>
 
@@ -13,6 +14,17 @@ namespace zelmora::roundshape {
 namespace {
 
 QSize scaled(QSize size, qreal ratio) { return size * ratio; }  // rounds like Qt's own scaling
+
+// A rectangle of deviceSize device pixels whose corners are cut by an ellipse
+// of corner (device-independent) pixels, scaled by ratio. At ratio 1 it is
+// the design's region, (0, 0)-(401, 281) with 5 x 5 corners for the main
+// window.
+QRegion region(QSize deviceSize, QSize corner, qreal ratio) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(deviceSize)), corner.width() * ratio / 2.0,
+                        corner.height() * ratio / 2.0);
+    return QRegion(path.toFillPolygon().toPolygon());
+}
 
 // Gives the native window the shape at its device resolution each time Qt
 // may have handed it the device-independent one.
@@ -54,13 +66,6 @@ private:
 };
 
 }  // namespace
-
-QRegion region(QSize deviceSize, QSize corner, qreal ratio) {
-    QPainterPath path;
-    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(deviceSize)), corner.width() * ratio / 2.0,
-                        corner.height() * ratio / 2.0);
-    return QRegion(path.toFillPolygon().toPolygon());
-}
 
 void apply(QWidget* window, QSize corner) {
     window->setMask(region(window->size(), corner, 1.0));

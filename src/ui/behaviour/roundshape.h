@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <QSize>
 
 class QColor;
@@ -12,12 +11,6 @@ class QWidget;
 // is twice as many device pixels across and just as smooth, and the outline
 // is two device pixels wide and runs along the cut edge.
 namespace zelmora::roundshape {
-
-// A rectangle of deviceSize device pixels whose corners are cut by an ellipse
-// of corner (device-independent) pixels, scaled by ratio. At ratio 1 it is
-// the design's region, (0, 0)-(401, 281) with 5 x 5 corners for the main
-// window.
-QRegion region(QSize deviceSize, QSize corner, qreal ratio);
 
 // Cuts window to the rounded shape. The widget's own mask (what mask()
 // reports, and what Qt hands the window system) is the shape in

@@ -10,36 +10,36 @@
 namespace zelmora {
 namespace {
 
-// The label's home and the steps of the slide, in twips.
-constexpr float kHome = 240;
-constexpr int kTop = 2040;
+// The steps of the slide, in twips a beat, and the beat. The label leaves at
+// kLeavingStep until it is past the window's left edge, (home + its width) /
+// 500 beats (2 for "答案"), and comes back from the right edge at
+// kReturningStep, (6015 - 240) / 100 = 58 beats: about 60 beats of
+// kSlideTickMs, 0.9 s, a little more for a wide answer. Timer2 and Timer4 are
+// 1 ms timers in the design, which tick as often as the system timer allows,
+// about 64 times a second; 15 ms is that pace.
 constexpr int kLeavingStep = 500;
 constexpr int kReturningStep = 100;
 constexpr int kIdleStep = 100;
-
-// Timer2 and Timer4 are 1 ms timers in the design, which tick as often as the
-// system timer allows, about 64 times a second; ticking at that pace keeps
-// the slide at its intended length of about a second.
 constexpr int kSlideTickMs = 15;
+
 constexpr int kTimer1Ms = 100;
 
 }  // namespace
 
-Slide::Slide(AnswerLabel* label, QObject* parent)
-    : QObject(parent), m_label(label), m_scrollStep(kIdleStep) {
+Slide::Slide(AnswerLabel* label, QPoint home, QObject* parent)
+    : QObject(parent), m_label(label), m_home(home), m_scrollStep(kIdleStep) {
     m_timer1Clock.setInterval(kTimer1Ms);
     connect(&m_timer1Clock, &QTimer::timeout, this, &Slide::timer1Tick);
     m_slideClock.setInterval(kSlideTickMs);
     m_slideClock.setTimerType(Qt::PreciseTimer);
     connect(&m_slideClock, &QTimer::timeout, this, &Slide::tick);
-    setLeft(kHome);
+    setLeft(homeLeft());
     syncClocks();
 }
 
 void Slide::gundong() {
-    // Timer3 is left out: it has no handler and would only wake the program.
     m_scrollStep = kLeavingStep;
-    setLeft(kHome);
+    setLeft(homeLeft());
     m_timer4On = true;
     m_timer2On = true;
     syncClocks();
@@ -53,8 +53,8 @@ void Slide::timer2Tick() {
         m_scrollStep = kReturningStep;
         m_returning = true;
     }
-    if (m_returning && m_left <= kHome) {
-        setLeft(kHome);
+    if (m_returning && m_left <= homeLeft()) {
+        setLeft(homeLeft());
         m_returning = false;
         m_wrapped = false;
         m_timer2On = false;
@@ -88,7 +88,7 @@ void Slide::timer1Tick() {
 
 void Slide::setLeft(float left) {
     m_left = left;
-    m_label->move(twips::toPixels(left), twips::toPixels(kTop));
+    m_label->move(twips::toPixels(left), twips::toPixels(m_home.y()));
 }
 
 void Slide::syncClocks() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 
@@ -16,7 +17,8 @@ struct Entries {
 // The answer slide: a new answer does not simply replace the old one. The
 // answer label leaves to the left at 500 twips a beat, jumps beyond the
 // window's right edge, takes answerText while it is out of sight, and comes
-// back in at 100 twips a beat until it rests at its home, Left 240 twips.
+// back in at 100 twips a beat until it rests at its home (slide.cpp states
+// the beat and the slide's length).
 // Timer1 watches for the first caption other than "答案" and then reports
 // it once (firstAnswerShown) and stops.
 //
@@ -28,8 +30,9 @@ class Slide : public QObject {
     Q_OBJECT
 public:
     // The label slides inside its parent widget, whose width is the far
-    // edge it comes in from; it is placed at its home at once.
-    explicit Slide(AnswerLabel* label, QObject* parent = nullptr);
+    // edge it comes in from; home is its resting place in twips, where it is
+    // placed at once.
+    Slide(AnswerLabel* label, QPoint home, QObject* parent = nullptr);
 
     // answerText: what the next swap puts into the label, with the decimals
     // it offers beside it (none for "答案") and the box texts it was computed
@@ -51,8 +54,6 @@ public:
     void gundong();
 
     void timer1Tick();  // reports the first answer once the label shows one
-    void timer2Tick();  // moves the label one step of the slide
-    void timer4Tick();  // puts answerText into the label once it has wrapped
     // One beat of the clock that Timer2 and Timer4 share: Timer4's tick
     // first, then Timer2's, each only while that timer is on.
     void tick();
@@ -76,10 +77,14 @@ signals:
     void firstAnswerShown();
 
 private:
+    void timer2Tick();  // moves the label one step of the slide
+    void timer4Tick();  // puts answerText into the label once it has wrapped
+    float homeLeft() const { return static_cast<float>(m_home.x()); }
     void setLeft(float left);
     void syncClocks();
 
     AnswerLabel* m_label;
+    QPoint m_home;             // the label's resting place, in twips
     QString m_answerText;      // answerText: what the next swap puts into the label
     QString m_approximation;   // answerText's roots as decimals, swapped in with it
     Entries m_entries;         // entryA/B/C: the equation answerText answers

@@ -35,13 +35,12 @@ public:
     // Presses on handle move the window; its pointer events are taken.
     void addHandle(QWidget* handle);
 
-    // Pulls the window back flush against the edges of the screen it is on.
-    void snapToEdges();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Pulls the window back flush against the edges of the screen it is on.
+    void snapToEdges();
     void endSystemMove();
     void pollSystemMove();
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QResource>
 #include <cstdint>
 #include <cstring>
@@ -90,8 +91,12 @@ QImage image(const QString& name, qreal devicePixelRatio) {
     return plain.isNull() ? QImage(QStringLiteral(":/zelmora/%1.jpg").arg(name)) : plain;
 }
 
-QPixmap picture(const QString& name, qreal devicePixelRatio) {
-    return QPixmap::fromImage(image(name, devicePixelRatio));
+const QImage& Background::at(qreal devicePixelRatio) {
+    if (m_image.isNull() || !qFuzzyCompare(m_ratio, devicePixelRatio)) {
+        m_image = image(m_name, devicePixelRatio);
+        m_ratio = devicePixelRatio;
+    }
+    return m_image;
 }
 
 }  // namespace zelmora::artwork

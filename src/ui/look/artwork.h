@@ -2,8 +2,8 @@
 
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
+#include <utility>
 
 // The pictures compiled into the program as Qt resources.
 namespace zelmora::artwork {
@@ -19,16 +19,28 @@ QIcon programIcon();
 
 // A background picture by base name ("background", "about") for a display
 // of the given device pixel ratio: above 1 the twice-as-fine drawing
-// ("name@2x.jpg", whose device pixel ratio of 2 Qt takes from the name) is
-// used, so the picture stays sharp; at a ratio other than 2 it is scaled
-// smoothly to the screen's own pixels once. Either way it covers the same
-// number of device-independent pixels. A missing picture gives a null pixmap.
-QPixmap picture(const QString& name, qreal devicePixelRatio);
-
-// The same picture as an image. Where the program carries the picture's
-// pixels ready-made (the main window's background) they are used in place,
-// with nothing to decode, and the image is read-only; the pixels are those
-// the JPEG reader gives.
+// ("name@2x.jpg") is used, so the picture stays sharp; at a ratio other than
+// 2 it is scaled smoothly to the screen's own pixels once. Either way it
+// covers the same number of device-independent pixels. Where the program
+// carries the picture's pixels ready-made (the main window's background)
+// they are used in place, with nothing to decode, and the image is
+// read-only. A missing picture gives a null image.
 QImage image(const QString& name, qreal devicePixelRatio);
+
+// A window's background picture, made once for each display scale it is
+// painted at.
+class Background {
+public:
+    explicit Background(QString name) : m_name(std::move(name)) {}
+
+    // The picture for a display of devicePixelRatio, remade only when the
+    // ratio differs from the last one.
+    const QImage& at(qreal devicePixelRatio);
+
+private:
+    QString m_name;
+    QImage m_image;
+    qreal m_ratio = 0;  // the display scale m_image was made for
+};
 
 }  // namespace zelmora::artwork

@@ -37,7 +37,7 @@ bool installed(const QString& family) {
 
 // Only the installed faces of the list, in their order. A family that is not
 // installed costs Qt a system-wide fallback search before it moves on to the
-// next one, several milliseconds at start-up for each font, and ends on the
+// next one, a noticeable cost at start-up for each font, and ends on the
 // same face the rest of the list names. With none of them installed the list
 // stays whole, so the system's substitutes for those names still apply.
 QStringList installedOnly(const QStringList& families) {
@@ -58,10 +58,9 @@ QFont make(const QStringList& families, double points, QFont::StyleHint hint) {
 }  // namespace
 
 // Drawn unhinted. The free Song faces carry no hinting of their own, so hinting
-// them means FreeType's auto-hinter, which first analyses the whole CJK face:
-// about 15 M instructions and 4 MB of the face read in before the first
-// frame at display scale 1, to move a few captions by a fraction of a pixel.
-// Above scale 1 Qt hints no face anyway.
+// them means FreeType's auto-hinter, which first analyses the whole CJK face
+// before the first frame at display scale 1, to move a few captions by a
+// fraction of a pixel. Above scale 1 Qt hints no face anyway.
 QFont song(double points) {
     QFont font = make({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                        QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL SungtiL GB"),

@@ -1,56 +1,14 @@
 #include "ui/widgets/actionlabel.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/look/focusmark.h"
+#include "ui/look/textcolor.h"
 
 namespace zelmora {
-namespace {
 
-class ActionLabelAccessible : public QAccessibleWidget {
-public:
-    explicit ActionLabelAccessible(ActionLabel* label)
-        : QAccessibleWidget(label, QAccessible::PushButton) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<ActionLabel*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (widget()->isEnabled()) names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString& actionName) override {
-        if (actionName == pressAction() && widget()->isEnabled())
-            static_cast<ActionLabel*>(widget())->activate();
-        else
-            QAccessibleWidget::doAction(actionName);
-    }
-};
-
-QAccessibleInterface* actionLabelAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(ActionLabel::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new ActionLabelAccessible(static_cast<ActionLabel*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
-ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(actionLabelAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-}
+ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
 
 void ActionLabel::activate() { emit activated(); }
 
@@ -73,6 +31,17 @@ void ActionLabel::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+void ActionLabel::setHoverColor(const QColor& color, const QList<QWidget*>& restAreas) {
+    m_hoverColor = color;
+    m_restColor = palette().color(QPalette::WindowText);
+    setMouseTracking(true);
+    window()->installEventFilter(this);
+    for (QWidget* area : restAreas) {
+        area->setMouseTracking(true);
+        area->installEventFilter(this);
+    }
+}
+
 void ActionLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) m_pressed = true;
     event->accept();
@@ -86,6 +55,20 @@ void ActionLabel::mouseReleaseEvent(QMouseEvent* event) {
                        rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click) activate();
+}
+
+void ActionLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (m_hoverColor.isValid()) setTextColor(m_hoverColor);
+    QLabel::mouseMoveEvent(event);
+}
+
+bool ActionLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove && watched != this) setTextColor(m_restColor);
+    return false;
+}
+
+void ActionLabel::setTextColor(const QColor& color) {
+    if (palette().color(QPalette::WindowText) != color) look::setTextColor(this, color);
 }
 
 }  // namespace zelmora

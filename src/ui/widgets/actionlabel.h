@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
+#include <QList>
 
 namespace zelmora {
 
 // A label that works like a button when clicked (the Exit and About labels).
-// It stays out of the keyboard focus chain like every label, but assistive
-// technology sees a push button named by its caption (or accessibleName())
-// with a press action, so a screen reader can still use it. Whenever it has
-// the keyboard focus it shows the focus mark along its edge.
+// It stays out of the keyboard focus chain like every label; screen readers
+// see a push button (ActionLabelAccessible). Whenever it has the keyboard
+// focus it shows the focus mark along its edge.
 class ActionLabel : public QLabel {
     Q_OBJECT
 public:
@@ -17,6 +18,12 @@ public:
     // Runs the label's command: emits activated(). A left click released
     // over the label calls it, and so does the press action.
     void activate();
+
+    // The caption turns `color` while the pointer moves over the label, and
+    // takes its present colour back once the pointer moves over its window's
+    // bare surface or over one of `restAreas` (the rest of a box drawn around
+    // it). Over any other control it stays as it is.
+    void setHoverColor(const QColor& color, const QList<QWidget*>& restAreas);
 
 signals:
     void activated();
@@ -27,9 +34,15 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void setTextColor(const QColor& color);
+
     bool m_pressed = false;  // the left button went down on the label
+    QColor m_hoverColor;     // invalid: the caption keeps its colour
+    QColor m_restColor;
 };
 
 }  // namespace zelmora

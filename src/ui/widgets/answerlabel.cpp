@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "ui/accessibility/windowaccessible.h"
-#include "ui/widgets/answerlabelaccessible.h"
 
 namespace zelmora {
 namespace {
@@ -39,14 +38,7 @@ QString shownText(QString caption) {
 
 }  // namespace
 
-AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(AnswerLabelAccessible::factory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setTextFormat(Qt::PlainText);
-}
+AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void AnswerLabel::setCaption(const QString& caption) {
     const bool first = m_caption.isNull();
@@ -100,7 +92,10 @@ void AnswerLabel::ensureLayout() const {
         line.setLineWidth(kUnboundedLineWidth);
     m_layout.endLayout();
 
-    // The glyph box is the font's ascent plus descent, or more where a
+    // Song faces draw their ideographs across the whole em box, and some
+    // report a line spacing below it (AR PL UMing at 14 px: 13 px for glyphs
+    // up to 15 px tall), so lines drawn at the font's own spacing would
+    // touch. The glyph box is the font's ascent plus descent, or more where a
     // fallback face for some character reaches further.
     const QFontMetrics metrics(font());
     int glyphBox = metrics.ascent() + metrics.descent();

@@ -6,16 +6,11 @@
 namespace zelmora {
 
 // The label that shows the answer: plain text of several lines, sized to its
-// caption, with every line at least as tall as the font's glyph box. Song
-// faces draw their ideographs across the whole em box, and some report a
-// line spacing below it (AR PL UMing at 14 px: 13 px for glyphs up to 15 px
-// tall), so lines drawn at the font's own spacing touch. Here each line gets
-// the glyph box plus an eighth of the font size, or the font's line spacing
-// where that is larger.
+// caption; each line is the font's glyph box plus an eighth of the font size
+// tall, or the font's line spacing where that is larger.
 //
-// Screen readers see a static text named by accessibleName() (the window
-// sets "答案") whose value and text are text(); announce() tells them that a
-// new caption can be read.
+// Screen readers see it through AnswerLabelAccessible; announce() tells
+// them that a new caption can be read.
 class AnswerLabel : public QLabel {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ui/widgets/answerlabelaccessible.h"
 
+#include <algorithm>
+
 namespace zelmora {
 
 QAccessibleInterface* AnswerLabelAccessible::factory(const QString& className, QObject* object) {
@@ -7,6 +9,61 @@ QAccessibleInterface* AnswerLabelAccessible::factory(const QString& className, Q
         object->isWidgetType())
         return new AnswerLabelAccessible(static_cast<AnswerLabel*>(object));
     return nullptr;
+}
+
+void* AnswerLabelAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AnswerLabelAccessible::text(QAccessible::Text kind) const {
+    switch (kind) {
+        case QAccessible::Name: {
+            const QString name = label()->accessibleName();
+            return name.isEmpty() ? label()->text() : name;
+        }
+        case QAccessible::Value:
+            return label()->text();
+        case QAccessible::Description:
+            if (!label()->approximation().isEmpty()) return label()->approximation();
+            return QAccessibleWidget::text(kind);
+        default:
+            return QAccessibleWidget::text(kind);
+    }
+}
+
+QAccessible::State AnswerLabelAccessible::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    return s;
+}
+
+void AnswerLabelAccessible::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = *endOffset = 0;
+}
+
+QString AnswerLabelAccessible::text(int startOffset, int endOffset) const {
+    const QString all = label()->text();
+    startOffset = std::clamp(startOffset, 0, int(all.size()));
+    endOffset = std::clamp(endOffset, startOffset, int(all.size()));
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+int AnswerLabelAccessible::characterCount() const { return int(label()->text().size()); }
+
+QRect AnswerLabelAccessible::characterRect(int offset) const {
+    const QRect local = label()->characterRect(offset);
+    return local.isEmpty() ? QRect() : local.translated(label()->mapToGlobal(QPoint(0, 0)));
+}
+
+int AnswerLabelAccessible::offsetAtPoint(const QPoint& point) const {
+    return label()->offsetAt(label()->mapFromGlobal(point));
+}
+
+QString AnswerLabelAccessible::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
 }
 
 }  // namespace zelmora

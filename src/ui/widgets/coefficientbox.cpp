@@ -4,13 +4,7 @@
 
 namespace zelmora {
 
-CoefficientBox::CoefficientBox(QWidget* parent) : QLineEdit(parent) {
-    // Text put in from outside (assistive technology, say) while the box
-    // has no focus is shown from its start too.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!hasFocus()) showStart();
-    });
-}
+CoefficientBox::CoefficientBox(QWidget* parent) : QLineEdit(parent) {}
 
 void CoefficientBox::showStart() {
     // The view follows the caret: with the caret at the start, the start

@@ -15,6 +15,9 @@ namespace {
 // The corners are cut by a 3 x 3 pixel ellipse.
 constexpr qreal kCornerRadius = 1.5;
 
+// The face's colour, a warm light grey, between light at the top and a
+// little darker at the bottom.
+const QColor kBackColor(236, 235, 231);
 const QColor kEdge(0x70, 0x70, 0x70);
 const QColor kHoverEdge(0xf0, 0x96, 0x28);
 const QColor kHoverInnerEdge(0xff, 0xcc, 0x66);
@@ -35,11 +38,6 @@ qxbutton::qxbutton(const QString& caption, QWidget* parent) : QAbstractButton(pa
     setAttribute(Qt::WA_NoMousePropagation);
 }
 
-void qxbutton::setBackColor(const QColor& color) {
-    m_backColor = color;
-    update();
-}
-
 void qxbutton::setShowFocusRect(bool on) {
     m_showFocusRect = on;
     update();
@@ -58,7 +56,7 @@ void qxbutton::paintEvent(QPaintEvent*) {
     // Light at the top, the back colour a little below the middle, slightly
     // darker at the bottom; held down, the whole face goes darker.
     const bool down = isDown();
-    const QColor base = down ? m_backColor.darker(112) : m_backColor;
+    const QColor base = down ? kBackColor.darker(112) : kBackColor;
     QLinearGradient face(0, 0, 0, height());
     face.setColorAt(0.0, down ? base : mix(base, Qt::white, 0.75));
     face.setColorAt(0.55, base);

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QColor>
 
 namespace zelmora {
 
 // qxbutton: the calculator's push button, drawn in the one look the windows
-// use: a light gradient face made from the back colour, corners rounded by a
+// use: a light gradient face made from a warm light grey, corners rounded by a
 // 3 x 3 pixel ellipse, an orange edge while the pointer is over it, a darker
 // face while it is held down, and a dotted focus rectangle when
 // showFocusRect is on. Caption in Tahoma 8.25 pt.
@@ -24,8 +23,6 @@ class qxbutton : public QAbstractButton {
 public:
     explicit qxbutton(const QString& caption, QWidget* parent = nullptr);
 
-    QColor backColor() const { return m_backColor; }
-    void setBackColor(const QColor& color);
     bool showFocusRect() const { return m_showFocusRect; }
     void setShowFocusRect(bool on);
 
@@ -40,7 +37,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    QColor m_backColor{236, 235, 231};  // BackColor 15199212
     bool m_showFocusRect = false;
     bool m_hovered = false;
 };

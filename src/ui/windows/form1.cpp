@@ -2,13 +2,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <string_view>
 
 #include "solver/solve.h"
@@ -22,6 +20,7 @@
 #include "ui/look/artwork.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
+#include "ui/look/textcolor.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
 #include "ui/widgets/actionlabel.h"
@@ -30,6 +29,7 @@
 #include "ui/widgets/outlineshape.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form2.h"
+#include "ui/windows/formparts.h"
 #include "ui/windows/mainwindowreading.h"
 
 namespace zelmora {
@@ -39,9 +39,14 @@ namespace {
 constexpr int kFormWidth = 6015;
 constexpr int kFormHeight = 4215;
 
+// Label8's resting place, where the slide brings every answer to.
+constexpr QPoint kLabel8Home(240, 2040);
+// The window's corners are cut by a 5 x 5 pixel ellipse, and its outline
+// follows them.
+constexpr QSize kCorner(5, 5);
+
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
-const QColor kButtonBackColor(236, 235, 231);
 
 // Text shown on screen: Qt's plain-text layout would turn the CR of a CR LF
 // pair into a line of its own.
@@ -74,71 +79,47 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         box->installEventFilter(singleEnter);
     }
 
-    // The slide starts with its idle step, 100 twips.
-    m_slide = new Slide(m_label8, this);
+    m_slide = new Slide(m_label8, kLabel8Home, this);
     connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
 
-    // The Load handler: icon, shape.
-    setWindowIcon(artwork::programIcon());  // SetWindowIcon
-    setRoundRegion(5, 5);
-
-    // Centred on the screen it opens on.
-    if (const QScreen* s = screen()) move(s->geometry().center() - rect().center());
+    setWindowIcon(artwork::programIcon());
+    roundshape::apply(this, kCorner);
+    formparts::centreOn(this, screen());  // the screen it opens on
     m_text1->setFocus();
 }
 
 Form1::~Form1() = default;
 
-QLabel* Form1::makeLabel(const char* name, const QString& caption, int left, int top, int width,
-                         int height, const QFont& font) {
-    auto* label = new QLabel(caption, this);
-    // A face of its own comes before the label is sized to its caption, so
-    // the caption is not laid out in the window's font first.
-    if (font.resolveMask() != 0) label->setFont(font);
-    placeLabel(label, name, left, top, width, height);
-    return label;
-}
-
-void Form1::placeLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(twips::designRect(left, top, width, height));
-    // A label takes every pointer event over its rectangle, so nothing
-    // reaches the window beneath it.
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    if (!label->text().isEmpty()) label->adjustSize();
-}
-
 void Form1::buildDesign() {
     // Created from the bottom of the stacking order up, so later siblings
     // lie above earlier ones as in the design.
-    m_label1 = makeLabel("Label1", QString(), 5400, 0, 495, 375);
-    m_label1->setMouseTracking(true);
-    m_label1->installEventFilter(this);
-    m_drag->addHandle(m_label1);  // after the colour filter, so a drag sees its moves first
+    m_label1 = formparts::addLabel(this, "Label1", QString(), 5400, 0, 495, 375);
+    m_drag->addHandle(m_label1);
 
-    m_label6 = makeLabel("Label6", qs(windowtexts::kHint), 240, 960, 4920, 240, fonts::rounded(12));
+    m_label6 = formparts::addLabel(this, "Label6", qs(windowtexts::kHint), 240, 960, 4920, 240,
+                                   fonts::rounded(12));
     m_drag->addHandle(m_label6);
 
     m_label8 = new AnswerLabel(this);
-    placeLabel(m_label8, "Label8", 240, 2040, 420, 210);
+    formparts::placeLabel(m_label8, "Label8", kLabel8Home.x(), kLabel8Home.y(), 420, 210);
     m_label8->setFont(fonts::song(10.5));
     m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
     m_label8->setAccessibleDescription(qs(windowtexts::kAnswerDescription));
-    QPalette answerPalette = m_label8->palette();
-    answerPalette.setColor(QPalette::WindowText, kAnswerColor);
-    m_label8->setPalette(answerPalette);
+    look::setTextColor(m_label8, kAnswerColor);
     m_drag->addHandle(m_label8);
-    setLabel8Caption(qs(windowtexts::kNoAnswer));
+    m_label8->setCaption(qs(windowtexts::kNoAnswer));
 
-    makeLabel("Label9", QStringLiteral("X"), 1560, 1320, 150, 285, fonts::song(14.25));
-    makeLabel("Label10", QStringLiteral("x+"), 3000, 1260, 330, 315, fonts::song(15.75));
-    makeLabel("Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285, fonts::song(14.25));
+    formparts::addLabel(this, "Label9", QStringLiteral("X"), 1560, 1320, 150, 285,
+                        fonts::song(14.25));
+    formparts::addLabel(this, "Label10", QStringLiteral("x+"), 3000, 1260, 330, 315,
+                        fonts::song(15.75));
+    formparts::addLabel(this, "Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285,
+                        fonts::song(14.25));
 
     // The Exit and About labels work like buttons for assistive technology
     // too, but like every label they never take the keyboard focus.
     m_label3 = new ActionLabel(qs(windowtexts::kAbout), this);
-    placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
+    formparts::placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
     m_label3->setAccessibleDescription(qs(windowtexts::kAboutDescription));
     connect(m_label3, &ActionLabel::activated, this, &Form1::showAbout);
 
@@ -147,20 +128,25 @@ void Form1::buildDesign() {
     shape2->setGeometry(twips::designRect(5400, 0, 495, 375));
 
     m_label4 = new ActionLabel(qs(windowtexts::kExit), this);
-    placeLabel(m_label4, "Label4", 5470, 120, 360, 180);
+    formparts::placeLabel(m_label4, "Label4", 5470, 120, 360, 180);
     m_label4->setAccessibleDescription(qs(windowtexts::kExitDescription));
-    m_label4->setMouseTracking(true);
-    m_label4->installEventFilter(this);
+    // Red under the pointer, black again over the rest of its box (Label1)
+    // or the window's bare surface.
+    m_label4->setHoverColor(Qt::red, {m_label1});
     connect(m_label4, &ActionLabel::activated, this, &Form1::exitRequested);
 
-    makeLabel("Label5", QStringLiteral("2"), 1680, 1200, 105, 210, fonts::song(10.5));
+    formparts::addLabel(this, "Label5", QStringLiteral("2"), 1680, 1200, 105, 210,
+                        fonts::song(10.5));
 
-    m_label2 = makeLabel("Label2", qs(windowtexts::kSignHint), 240, 1680, 1620, 180);
+    m_label2 =
+        formparts::addLabel(this, "Label2", qs(windowtexts::kSignHint), 240, 1680, 1620, 180);
     m_drag->addHandle(m_label2);
 
-    makeLabel("Label11", QStringLiteral("+"), 1800, 1320, 165, 315, fonts::song(15.75));
+    formparts::addLabel(this, "Label11", QStringLiteral("+"), 1800, 1320, 165, 315,
+                        fonts::song(15.75));
 
-    m_label7 = makeLabel("Label7", qs(windowtexts::kHelpCaption), 600, 3960, 1980, 180);
+    m_label7 =
+        formparts::addLabel(this, "Label7", qs(windowtexts::kHelpCaption), 600, 3960, 1980, 180);
     // One line of it would be about twice as wide as the window: it is
     // broken at about the window's width.
     setWrappedToolTip(m_label7, qs(windowtexts::kHelp));
@@ -184,7 +170,6 @@ void Form1::buildDesign() {
     m_compute = new qxbutton(qs(windowtexts::kIdle), this);
     m_compute->setObjectName(QStringLiteral("qxbutton1"));
     m_compute->setGeometry(twips::designRect(4800, 1280, 855, 375));
-    m_compute->setBackColor(kButtonBackColor);
     m_compute->setShowFocusRect(true);  // Tab reaches it: it shows where the focus is
     m_compute->setAccessibleDescription(qs(windowtexts::kComputeDescription));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
@@ -192,7 +177,6 @@ void Form1::buildDesign() {
     m_copy = new qxbutton(qs(windowtexts::kCopy), this);
     m_copy->setObjectName(QStringLiteral("copy"));
     m_copy->setGeometry(twips::designRect(120, 3480, 1095, 375));
-    m_copy->setBackColor(kButtonBackColor);
     m_copy->setShowFocusRect(true);
     m_copy->setAccessibleDescription(qs(windowtexts::kCopyDescription));
     m_copy->hide();
@@ -204,26 +188,14 @@ void Form1::buildDesign() {
     setTabOrder(m_compute, m_copy);
 }
 
-// SetRoundRegion: cuts the window to a rectangle whose corners are rounded
-// by a cornerWidth x cornerHeight pixel ellipse; paintEvent draws the
-// matching outline.
-void Form1::setRoundRegion(int cornerWidth, int cornerHeight) {
-    roundshape::apply(this, QSize(cornerWidth, cornerHeight));
-}
-
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kFormBackColor);
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || !qFuzzyCompare(m_backgroundRatio, ratio)) {
-        m_background = artwork::image(QStringLiteral("background"), ratio);
-        m_backgroundRatio = ratio;
-    }
-    painter.drawImage(0, 0, m_background);
+    painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
 
     // The outline runs one pixel inside the window's right and bottom edges,
     // (0, 0)-(400, 280) for the 401 x 281 window.
-    roundshape::drawOutline(painter, size(), QSize(5, 5), palette().color(QPalette::ButtonText));
+    roundshape::drawOutline(painter, size(), kCorner, palette().color(QPalette::ButtonText));
 }
 
 void Form1::compute() {
@@ -268,27 +240,15 @@ void Form1::message(const QString& text, bool informationIcon) {
 
 void Form1::gundong() { m_slide->gundong(); }
 
-QString Form1::copyMessage() const {
-    // The equation the caption was computed from, not the last Compute's:
-    // that one may have failed, or its answer may still be on its way in.
-    const Entries& entries = m_slide->shownEntries();
-    return windowtexts::copyMessage(entries.a, entries.b, entries.c, m_label8->caption());
-}
-
 void Form1::copyAnswer() {
     // Assistive technology can press the button while it is still hidden;
     // before the first answer there is nothing to copy.
     if (m_copy->isHidden()) return;
     QGuiApplication::clipboard()->setText(m_label8->caption());
-    message(copyMessage(), true);
-}
-
-void Form1::setLabel8Caption(const QString& caption) { m_label8->setCaption(caption); }
-
-void Form1::setExitLabelColor(const QColor& color) {
-    QPalette palette = m_label4->palette();
-    palette.setColor(QPalette::WindowText, color);
-    m_label4->setPalette(palette);
+    // The equation the caption was computed from, not the last Compute's:
+    // that one may have failed, or its answer may still be on its way in.
+    const Entries& entries = m_slide->shownEntries();
+    message(windowtexts::copyMessage(entries.a, entries.b, entries.c, m_label8->caption()), true);
 }
 
 void Form1::showAbout() {
@@ -303,21 +263,8 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     m_drag->press(event->button(), event->globalPosition());
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (m_drag->follow(event)) return;
-    setExitLabelColor(Qt::black);
-}
+void Form1::mouseMoveEvent(QMouseEvent* event) { m_drag->follow(event); }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event) { m_drag->follow(event); }
-
-// The Exit label turns red under the pointer, and black again over the rest
-// of its box (Label1) or the window's bare surface.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == m_label4) setExitLabelColor(Qt::red);
-        if (watched == m_label1) setExitLabelColor(Qt::black);
-    }
-    return QWidget::eventFilter(watched, event);
-}
 
 }  // namespace zelmora

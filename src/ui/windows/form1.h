@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QWidget>
+
+#include "ui/look/artwork.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,10 +33,11 @@ class WindowDrag;
 //
 // Keyboard: Tab runs through Text1, Text2, Text3, Compute and, once shown,
 // Copy; Enter in a box or on Compute computes, once per press however long
-// the key is held, Space on a focused button presses it. Ctrl+C copies the selection of a box as
-// usual; with nothing selected, or on a button, it presses Copy once Copy is shown. Every box,
-// button and the answer label carries a Chinese accessible name, and a new
-// answer is announced to assistive technology once it has come to rest.
+// the key is held, Space on a focused button presses it. Ctrl+C copies the
+// selection of a box as usual; with nothing selected, or on a button, it
+// presses Copy once Copy is shown. Every box, button and the answer label
+// carries a Chinese accessible name, and a new answer is announced to
+// assistive technology once it has come to rest.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -47,15 +49,6 @@ public:
     // slides the answer in (gundong) or shows one message box and waits for
     // it to be closed.
     void compute();
-
-    // gundong ("scroll"): starts the slide that takes the old caption of
-    // Label8 out to the left and brings answerText in from the right.
-    void gundong();
-
-    // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms with copyMessage() in a message box, which names the equation
-    // that caption answers. Does nothing while the button is hidden.
-    void copyAnswer();
 
     // Shows the About window, created on first use.
     void showAbout();
@@ -69,20 +62,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The confirmation text: Label8's caption and the equation it was
-    // computed from (the boxes as that Compute read them), lines joined by
-    // CR LF.
-    QString copyMessage() const;
-    QLabel* makeLabel(const char* name, const QString& caption, int left, int top, int width,
-                      int height, const QFont& font = QFont());
-    void placeLabel(QLabel* label, const char* name, int left, int top, int width, int height);
+    // gundong ("scroll"): starts the slide that takes the old caption of
+    // Label8 out to the left and brings answerText in from the right.
+    void gundong();
+
+    // The Copy button's click: puts Label8's caption on the clipboard and
+    // confirms it in a message box (windowtexts::copyMessage) that names the
+    // equation that caption was computed from. Does nothing while the button
+    // is hidden.
+    void copyAnswer();
+
     void buildDesign();
-    void setRoundRegion(int cornerWidth, int cornerHeight);
-    void setLabel8Caption(const QString& caption);
-    void setExitLabelColor(const QColor& color);
     void message(const QString& text, bool informationIcon);
 
     // Form-level state: the slide of Label8 (gundong) with Timer1, Timer2
@@ -96,8 +88,7 @@ private:
 
     // An image rather than a pixmap: the ready-made pixels are drawn where
     // they lie, without the copy a pixmap would make of them.
-    QImage m_background;
-    qreal m_backgroundRatio = 0;      // the display scale m_background was made for
+    artwork::Background m_background{QStringLiteral("background")};
     QLineEdit* m_text1 = nullptr;     // Text1: coefficient a
     QLineEdit* m_text2 = nullptr;     // Text2: coefficient b
     QLineEdit* m_text3 = nullptr;     // Text3: coefficient c

@@ -3,18 +3,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/look/artwork.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
+#include "ui/look/textcolor.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
 #include "ui/widgets/outlineshape.h"
 #include "ui/widgets/qxbutton.h"
+#include "ui/windows/formparts.h"
 
 namespace zelmora {
+
 Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     accessibility::exposeWindow(this, QAccessible::Dialog);
     setObjectName(QStringLiteral("Form2"));
@@ -24,30 +26,19 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setFont(fonts::windowDefault());
     setWindowIcon(artwork::programIcon());
 
-    auto label = [this](const char* name, const QString& caption, int left, int top,
-                        const QColor& color = QColor()) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QLatin1String(name));
-        l->setTextFormat(Qt::PlainText);
-        l->move(twips::toPixels(left), twips::toPixels(top));
-        if (color.isValid()) {
-            QPalette palette = l->palette();
-            palette.setColor(QPalette::WindowText, color);
-            l->setPalette(palette);
-        }
-        return l;
-    };
     // From the bottom of the stacking order up.
-    QLabel* label1 = label("Label1", qs(windowtexts::kAboutHeading), 720, 240);
-    label1->setFont(fonts::kai(12));
+    formparts::addLabel(this, "Label1", qs(windowtexts::kAboutHeading), 720, 240, 0, 0,
+                        fonts::kai(12));
     auto* shape1 = new OutlineShape(this);  // Shape1: the window's edge
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(twips::designRect(0, 0, 4455, 2535));
-    label("Label8", qs(windowtexts::kFeatures), 240, 720);
-    label("Label9", qs(windowtexts::kFeatureFractions), 360, 960);
-    label("Label10", qs(windowtexts::kFeatureRadicals), 360, 1200, QColor(0, 0, 255));
-    label("Label2", qs(windowtexts::kLimits), 240, 1440, QColor(128, 0, 0));
-    for (QLabel* l : findChildren<QLabel*>()) l->adjustSize();
+    formparts::addLabel(this, "Label8", qs(windowtexts::kFeatures), 240, 720);
+    formparts::addLabel(this, "Label9", qs(windowtexts::kFeatureFractions), 360, 960);
+    look::setTextColor(
+        formparts::addLabel(this, "Label10", qs(windowtexts::kFeatureRadicals), 360, 1200),
+        QColor(0, 0, 255));
+    look::setTextColor(formparts::addLabel(this, "Label2", qs(windowtexts::kLimits), 240, 1440),
+                       QColor(128, 0, 0));
 
     m_ok = new qxbutton(qs(windowtexts::kOk), this);
     m_ok->setObjectName(QStringLiteral("qxbutton1"));
@@ -57,8 +48,7 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     connect(m_ok, &qxbutton::clicked, this, &Form2::dismiss);
 
     // Centred on the screen of the window that opens it.
-    const QScreen* s = parent ? parent->screen() : screen();
-    if (s) move(s->geometry().center() - rect().center());
+    formparts::centreOn(this, parent ? parent->screen() : screen());
 }
 
 void Form2::dismiss() {
@@ -83,12 +73,7 @@ void Form2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The back colour is the system's highlight-text colour.
     painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
-    const qreal ratio = devicePixelRatioF();
-    if (m_background.isNull() || !qFuzzyCompare(m_backgroundRatio, ratio)) {
-        m_background = artwork::picture(QStringLiteral("about"), ratio);
-        m_backgroundRatio = ratio;
-    }
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
 }
 
 }  // namespace zelmora

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
+
+#include "ui/look/artwork.h"
 
 namespace zelmora {
 
@@ -24,9 +25,8 @@ protected:
 private:
     void dismiss();
 
-    QPixmap m_background;
-    qreal m_backgroundRatio = 0;  // the display scale m_background was made for
-    qxbutton* m_ok = nullptr;     // qxbutton1: the OK button
+    artwork::Background m_background{QStringLiteral("about")};
+    qxbutton* m_ok = nullptr;  // qxbutton1: the OK button
 };
 
 }  // namespace zelmora

@@ -13,6 +13,7 @@
 
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
+#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -20,7 +21,6 @@
 using zelmora::Form1;
 using zelmora::Form2;
 using zelmora::qxbutton;
-namespace windowtesting = zelmora::windowtesting;
 using namespace zelmora::windowtesting;
 
 namespace {
@@ -68,6 +68,7 @@ bool reachable(QAccessibleInterface* root, QAccessibleInterface* wanted) {
 class tst_Accessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void names_data();
@@ -79,15 +80,15 @@ private slots:
 
 private:
     QWidget* find(const QString& window, const QString& name);
-    void fill(const QString& a, const QString& b, const QString& c);
-    void tickUntilIdle();
 
     Form1* m_form = nullptr;
 };
 
+void tst_Accessibility::initTestCase() { zelmora::installAccessibleClasses(); }
+
 void tst_Accessibility::init() {
     m_form = new Form1;
-    QVERIFY(windowtesting::showActive(m_form));
+    QVERIFY(showActive(m_form));
 }
 
 void tst_Accessibility::cleanup() {
@@ -103,12 +104,6 @@ QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
     }
     return name.isEmpty() ? top : top->findChild<QWidget*>(name);
 }
-
-void tst_Accessibility::fill(const QString& a, const QString& b, const QString& c) {
-    windowtesting::fillBoxes(m_form, a, b, c);
-}
-
-void tst_Accessibility::tickUntilIdle() { QVERIFY(windowtesting::slideToRest(m_form)); }
 
 // Every box, button and the answer label has a Chinese name and a short
 // description, reachable from its window; the Exit and About labels are
@@ -165,33 +160,18 @@ void tst_Accessibility::names() {
     }
 }
 
-// The answer label's value and text are its caption as shown, line by line,
-// and the character places point back at the characters.
+// The answer label keeps its name and reads as the caption it shows after
+// a Compute (how it reads a caption is tst_answerlabelaccessible's).
 void tst_Accessibility::answerText() {
     slide(m_form)->setManualClock(true);
-    QWidget* label = find("main", "Label8");
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find("main", "Label8"));
     QCOMPARE(iface->text(QAccessible::Value), kNoAnswer);
-
-    fill("1", "-3", "2");
+    fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
-    tickUntilIdle();
+    QVERIFY(slideToRest(m_form));
     QCOMPARE(iface->text(QAccessible::Name), kNoAnswer);
     QCOMPARE(iface->text(QAccessible::Value), shown(kAnswer132));
-    QAccessibleTextInterface* text = iface->textInterface();
-    QVERIFY(text);
-    QCOMPARE(text->characterCount(), int(shown(kAnswer132).size()));
-    QCOMPARE(text->text(0, text->characterCount()), shown(kAnswer132));
-    QVERIFY(iface->state().readOnly);
-
-    const int x2 = int(shown(kAnswer132).indexOf("X2"));
-    int start = -1, end = -1;
-    QCOMPARE(text->textAtOffset(x2 + 3, QAccessible::LineBoundary, &start, &end).trimmed(),
-             QStringLiteral("X2 = 1"));
-    QCOMPARE(start, x2);
-    const QRect place = text->characterRect(x2);
-    QVERIFY(QRect(label->mapToGlobal(QPoint(0, 0)), label->size()).contains(place));
-    QCOMPARE(text->offsetAtPoint(place.center()), x2);
+    QVERIFY(iface->textInterface());
 }
 
 // A screen reader presses the buttons and the Exit and About labels through
@@ -214,12 +194,12 @@ void tst_Accessibility::pressActions_data() {
 void tst_Accessibility::pressActions() {
     QFETCH(QString, window);
     QFETCH(QString, object);
-    fill("1", "-3", "2");
+    fillBoxes(m_form, "1", "-3", "2");
     if (object == "copy") {
         m_form->compute();
         QTRY_VERIFY(find("main", "copy")->isVisible());
         QTRY_VERIFY(!slide(m_form)->state().timer2On);
-        fill("2", "3", "1");  // Copy takes the caption, not the boxes
+        fillBoxes(m_form, "2", "3", "1");  // Copy takes the caption, not the boxes
     }
     QWidget* widget = find(window, object);
     QAccessibleActionInterface* actions =
@@ -245,7 +225,9 @@ void tst_Accessibility::pressActions() {
         QTRY_VERIFY(!m_form->findChild<Form2*>()->isVisible());
     }
     QCOMPARE(exitSpy.count(), object == "Label4" ? 1 : 0);
-    QTest::qWait(50);
+    // A button's press action clicks it a moment later; by the time it is
+    // up again any message of that click has come and gone.
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) QTRY_VERIFY(!button->isDown());
     QCOMPARE(answerer.seen().size(), object == "copy" ? 1 : 0);
 }
 
@@ -290,7 +272,7 @@ void tst_Accessibility::announcement() {
 
     // First answer: silent while the old caption leaves and the new one is
     // swapped in out of sight, announced in the beat that brings it home.
-    fill("1", "-3", "2");
+    fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
     while (slide(m_form)->state().timer2On) {
         QVERIFY2(g_heard.isEmpty(), qPrintable(QString::number(slide(m_form)->state().left)));
@@ -301,27 +283,27 @@ void tst_Accessibility::announcement() {
     // A Compute that ends in a message says nothing through the label.
     {
         MessageAnswerer answerer;
-        fill("1", "0", "1");
+        fillBoxes(m_form, "1", "0", "1");
         m_form->compute();
         QCOMPARE(answerer.seen().size(), 1);
     }
-    tickUntilIdle();
+    QVERIFY(slideToRest(m_form));
     QCOMPARE(g_heard.size(), 0);
 
     // Compute again while the old answer is leaving: one announcement, of
     // the newest answer.
-    fill("1", "-3", "2");
+    fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
     slide(m_form)->tick();
-    fill("2", "3", "1");
+    fillBoxes(m_form, "2", "3", "1");
     m_form->compute();
-    tickUntilIdle();
+    QVERIFY(slideToRest(m_form));
     expectOneAnnouncement(kAnswer231, kAnswer132);
 
     // The same equation computed again slides the same text in, and the
     // user hears it again as the answer to the new Compute.
     m_form->compute();
-    tickUntilIdle();
+    QVERIFY(slideToRest(m_form));
     expectOneAnnouncement(kAnswer231, kAnswer231);
 #endif
 }

@@ -73,6 +73,7 @@ struct Window {
 class tst_WindowAccessible : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void roleIsTheWindowsOwn();
     void childrenInReadingOrder();
     void readingStandsWherePiecesAre();
@@ -81,6 +82,10 @@ private slots:
 };
 
 // A plain window is a "filler" to AT-SPI; ours are a frame and a dialog.
+void tst_WindowAccessible::initTestCase() {
+    QAccessible::installFactory(accessibility::windowFactory);
+}
+
 void tst_WindowAccessible::roleIsTheWindowsOwn() {
     Window dialog;
     QCOMPARE(dialog.iface()->role(), QAccessible::Dialog);

@@ -1,3 +1,4 @@
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,33 +58,41 @@ void tst_KeyFilters::cleanup() {
 }
 
 // Ctrl+C presses Copy once Copy is shown, once however long it is held,
-// unless a box has text selected; before that it is left to the focus.
+// unless a box has text selected, which the box copies as usual; before
+// that it is left to the focus.
 void tst_KeyFilters::copyShortcut_data() {
     QTest::addColumn<bool>("copyShown");
-    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("box, nothing selected") << true << false << false << 1;
-    QTest::newRow("box, text selected") << true << false << true << 0;
-    QTest::newRow("from a button") << true << true << false << 1;
-    QTest::newRow("Copy not yet shown, box") << false << false << false << 0;
-    QTest::newRow("Copy not yet shown, button") << false << true << false << 0;
+    QTest::newRow("box, nothing selected") << true << "box" << false << 1;
+    QTest::newRow("box, text selected") << true << "box" << true << 0;
+    QTest::newRow("from a button") << true << "button" << false << 1;
+    QTest::newRow("from the Copy button") << true << "copy" << false << 1;
+    QTest::newRow("Copy not yet shown, box") << false << "box" << false << 0;
+    QTest::newRow("Copy not yet shown, text selected") << false << "box" << true << 0;
+    QTest::newRow("Copy not yet shown, button") << false << "button" << false << 0;
 }
 
 void tst_KeyFilters::copyShortcut() {
     QFETCH(bool, copyShown);
-    QFETCH(bool, onButton);
+    QFETCH(QString, focus);
     QFETCH(bool, selected);
     QFETCH(int, clicks);
     m_copy->setVisible(copyShown);
     if (selected) m_box->selectAll();
-    QWidget* target = onButton ? static_cast<QWidget*>(m_other) : m_box;
+    QWidget* target = focus == "box"    ? static_cast<QWidget*>(m_box)
+                      : focus == "copy" ? static_cast<QWidget*>(m_copy)
+                                        : static_cast<QWidget*>(m_other);
     target->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
     QSignalSpy clicked(m_copy, &QPushButton::clicked);
     // A button leaves Ctrl+C to its window; QTest delivers it the same way.
     QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
     for (int i = 0; i < 3; ++i) press(target, Qt::Key_C, Qt::ControlModifier, true);
     QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(QApplication::clipboard()->text(),
+             selected ? QStringLiteral("-3") : QStringLiteral("untouched"));
 }
 
 // Enter pressed in a box reaches it; its auto-repeats do not. Other held

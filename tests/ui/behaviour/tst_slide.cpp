@@ -43,7 +43,7 @@ void tst_Slide::init() {
     m_label = new AnswerLabel(m_window);
     m_label->setCaption(kNoAnswer);
     m_label->resize(28, 14);  // the design size of "答案", whatever the font
-    m_slide = new Slide(m_label, m_window);
+    m_slide = new Slide(m_label, QPoint(240, 2040), m_window);
     m_slide->setManualClock(true);
 }
 

@@ -42,14 +42,13 @@ void tst_WindowDrag::cleanup() {
     m_window = nullptr;
 }
 
-// The window moves with the pointer from the press on, and where the
-// button is let go it snaps once a tenth of it lies beyond an edge.
+// The window moves with the pointer from the press on, and snaps where the
+// button is let go (the snap's thresholds are tst_snap's).
 void tst_WindowDrag::followsThenSnaps_data() {
     QTest::addColumn<QPoint>("by");
     QTest::addColumn<QPoint>("expected");
     QTest::newRow("inside the screen") << QPoint(40, 30) << QPoint(340, 330);
     QTest::newRow("a tenth beyond the left") << QPoint(-341, 0) << QPoint(0, 300);
-    QTest::newRow("less than a tenth beyond the top") << QPoint(0, -328) << QPoint(300, -28);
 }
 
 void tst_WindowDrag::followsThenSnaps() {

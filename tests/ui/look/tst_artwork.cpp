@@ -37,10 +37,13 @@ void tst_Artwork::backgroundIsTheJpegsPixels() {
     const QResource pixels(ready);
     QVERIFY(pixels.isValid());
     QVERIFY(shown.constBits() > pixels.data() && shown.constBits() < pixels.data() + pixels.size());
-    QCOMPARE(zelmora::artwork::picture(QStringLiteral("background"), ratio)
-                 .toImage()
-                 .convertToFormat(QImage::Format_RGB32),
-             expected);
+    // A window's background is the same picture, made anew only when the
+    // display scale changes.
+    zelmora::artwork::Background background(QStringLiteral("background"));
+    const qint64 made = background.at(ratio).cacheKey();
+    QCOMPARE(background.at(ratio).convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(background.at(ratio).cacheKey(), made);
+    QVERIFY(background.at(ratio > 1 ? 1.0 : 2.0).cacheKey() != made);
 }
 
 void tst_Artwork::iconIsThePngsPixels() {

@@ -20,6 +20,7 @@ const QString kShown = QString(kCaption).replace(QStringLiteral("\r\n"), QString
 class tst_AnswerLabelAccessible : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void onlyForAnswerLabels();
@@ -30,6 +31,10 @@ private:
     AnswerLabel* m_label = nullptr;
     QAccessibleInterface* m_iface = nullptr;
 };
+
+void tst_AnswerLabelAccessible::initTestCase() {
+    QAccessible::installFactory(AnswerLabelAccessible::factory);
+}
 
 void tst_AnswerLabelAccessible::init() {
     m_label = new AnswerLabel;

@@ -1,0 +1,17 @@
+#include "ui/windows/accessibleclasses.h"
+
+#include <QAccessible>
+
+#include "ui/accessibility/windowaccessible.h"
+#include "ui/widgets/actionlabelaccessible.h"
+#include "ui/widgets/answerlabelaccessible.h"
+
+namespace zelmora {
+
+void installAccessibleClasses() {
+    QAccessible::installFactory(accessibility::windowFactory);
+    QAccessible::installFactory(AnswerLabelAccessible::factory);
+    QAccessible::installFactory(ActionLabelAccessible::factory);
+}
+
+}  // namespace zelmora

@@ -1,0 +1,345 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QToolTip>
+#include <QtTest>
+
+#include "messageanswerer.h"
+#include "ui/windows/accessibleclasses.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "windowtesting.h"
+
+using zelmora::Form1;
+using zelmora::Form2;
+using zelmora::qxbutton;
+using namespace zelmora::windowtesting;
+
+// The main window's Compute: the boxes read, the answer slid in or one
+// message shown, what the answer label offers beside it.
+class tst_Form1Compute : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void computeEndToEnd_data();
+    void computeEndToEnd();
+    void failureEndings_data();
+    void failureEndings();
+    void failureWhileLeaving_data();
+    void failureWhileLeaving();
+    void answerClearsCopyButton();
+    void noIdleTimerDuringSlide();
+    void decimalsBesideAnswer_data();
+    void decimalsBesideAnswer();
+
+private:
+    Form1* m_form = nullptr;
+};
+
+void tst_Form1Compute::initTestCase() { zelmora::installAccessibleClasses(); }
+
+void tst_Form1Compute::init() {
+    m_form = new Form1;
+    QVERIFY(showActive(m_form));
+}
+
+void tst_Form1Compute::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+// Whether anything is connected to a timer's timeout.
+struct TimeoutProbe : QObject {
+    static bool connected(const QTimer* timer) {
+        const auto isConnected = &TimeoutProbe::isSignalConnected;
+        return (timer->*isConnected)(QMetaMethod::fromSignal(&QTimer::timeout));
+    }
+};
+
+// Records every QTimer that ticks while it lives.
+class TickWatch : public QObject {
+public:
+    TickWatch() { qApp->installEventFilter(this); }
+    ~TickWatch() override { qApp->removeEventFilter(this); }
+    QList<QPointer<QTimer>> ticked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* timer = qobject_cast<QTimer*>(watched);
+        if (event->type() == QEvent::Timer && timer && !ticked.contains(timer))
+            ticked.append(timer);
+        return false;
+    }
+};
+
+// A new user's Compute: keys into the boxes, the Compute button by mouse or
+// keyboard, the slide on the real clock, Copy, the clipboard.
+void tst_Form1Compute::computeEndToEnd_data() {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("mouse on Compute") << "mouse";
+    QTest::newRow("Space on Compute") << "space";
+    QTest::newRow("Enter on Compute") << "enter";
+    QTest::newRow("Enter in the last box") << "box-enter";
+}
+
+void tst_Form1Compute::computeEndToEnd() {
+    QFETCH(QString, trigger);
+    qxbutton* compute = button(m_form, "qxbutton1");
+    qxbutton* copy = button(m_form, "copy");
+    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
+    QVERIFY(!copy->isVisible());
+
+    QTest::keyClicks(box(m_form, "Text1"), "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text2"));
+    QTest::keyClicks(box(m_form, "Text2"), "-3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text3"));
+    QTest::keyClicks(box(m_form, "Text3"), "2");
+    if (trigger == "box-enter") {
+        QTest::keyClick(box(m_form, "Text3"), Qt::Key_Return);
+    } else if (trigger == "mouse") {
+        QTest::mouseClick(compute, Qt::LeftButton, {}, compute->rect().center());
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), compute);
+        if (trigger == "space")
+            QTest::keyClick(compute, Qt::Key_Space);
+        else
+            QTest::keyClick(compute, Qt::Key_Enter);
+    }
+    QCOMPARE(slide(m_form)->answerText(), kAnswer132);
+    QCOMPARE(compute->text(), QStringLiteral("计算"));
+
+    QTRY_COMPARE(caption(m_form), kAnswer132);
+    QCOMPARE(label(m_form, "Label8")->text(), shown(kAnswer132));
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(slide(m_form)->state().left, 240.0f);
+    QCOMPARE(label(m_form, "Label8")->pos(), QPoint(16, 136));
+    QTRY_VERIFY(copy->isVisible());
+    QVERIFY(!slide(m_form)->state().timer1On);
+
+    // Once shown, the Copy button is in the focus chain after Compute.
+    compute->setFocus();
+    QTest::keyClick(compute, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), copy);
+
+    QApplication::clipboard()->clear();
+    MessageAnswerer answerer;
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen()[0].title, QStringLiteral("提示"));
+    QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen()[0].buttons, QList{QMessageBox::Ok});
+    QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+}
+
+// The three endings without an answer: one message box, the caption back to
+// "计算", answerText "答案", and the label and the Copy button untouched.
+void tst_Form1Compute::failureEndings_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("captionDuringMessage");
+
+    const QString failure =
+        QStringLiteral("程序出现错误！请更正您的输入，有可能是您的输入过大导致的！");
+    QTest::newRow("empty box") << QStringList{"1", "", "2"} << QStringLiteral("请不要输入空值！")
+                               << int(QMessageBox::NoIcon) << QStringLiteral("计算");
+    QTest::newRow("no real roots")
+        << QStringList{"1", "0", "1"} << QStringLiteral("此方程没有实数根！")
+        << int(QMessageBox::NoIcon) << QStringLiteral("计算中...");
+    QTest::newRow("a = 0") << QStringList{"0", "2", "1"} << failure << int(QMessageBox::Information)
+                           << QStringLiteral("计算中...");
+    QTest::newRow("zero denominator")
+        << QStringList{"1", "1", "3/0"} << failure << int(QMessageBox::Information)
+        << QStringLiteral("计算中...");
+}
+
+void tst_Form1Compute::failureEndings() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QFETCH(QString, captionDuringMessage);
+    slide(m_form)->setManualClock(true);
+    qxbutton* compute = button(m_form, "qxbutton1");
+    auto failOnce = [&] {
+        MessageAnswerer answerer([compute] { return compute->text(); });
+        fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+        const MessageAnswerer::Seen& seen = answerer.seen().last();
+        QCOMPARE(seen.title, QStringLiteral("提示"));
+        QCOMPARE(seen.text, text);
+        QCOMPARE(int(seen.icon), icon);
+        QCOMPARE(seen.buttons, QList{QMessageBox::Ok});
+        QCOMPARE(seen.extra, captionDuringMessage);
+        QCOMPARE(compute->text(), QStringLiteral("计算"));
+        QCOMPARE(slide(m_form)->answerText(), kNoAnswer);
+    };
+
+    // Before any answer: the label stays "答案" and Copy stays hidden.
+    failOnce();
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(slide(m_form)->state().left, 240.0f);
+    slide(m_form)->timer1Tick();
+    QCOMPARE(caption(m_form), kNoAnswer);
+    QVERIFY(!button(m_form, "copy")->isVisible());
+
+    // After an answer: the answer stays where it rests, Copy stays visible.
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    slide(m_form)->timer1Tick();
+    QVERIFY(button(m_form, "copy")->isVisible());
+    const QPoint home = label(m_form, "Label8")->pos();
+    failOnce();
+    QCOMPARE(caption(m_form), kAnswer132);
+    QCOMPARE(label(m_form, "Label8")->pos(), home);
+    QVERIFY(button(m_form, "copy")->isVisible());
+
+    // While an answer is still leaving: the failure stored "答案", and that
+    // is what the wrap swaps in.
+    fillBoxes(m_form, "2", "3", "1");
+    m_form->compute();
+    slide(m_form)->tick();
+    failOnce();
+    QVERIFY(slideToRest(m_form));
+    QCOMPARE(caption(m_form), kNoAnswer);
+}
+
+// A Compute that fails while the previous answer is still leaving, on the
+// real clock, with the message left open while the slide runs on: the wrap
+// swaps in "答案", never an answer from before, and a hidden Copy button
+// stays hidden, so Copy can never pair the failed equation with old roots.
+void tst_Form1Compute::failureWhileLeaving_data() {
+    QTest::addColumn<bool>("answerAtRest");
+    QTest::addColumn<QStringList>("failing");
+    QTest::newRow("spoiled box, answer at rest") << true << QStringList{"1", "x", "2"};
+    QTest::newRow("no real roots, answer at rest") << true << QStringList{"1", "0", "1"};
+    QTest::newRow("empty box, answer at rest") << true << QStringList{"1", "", "2"};
+    QTest::newRow("spoiled box, first answer") << false << QStringList{"1", "x", "2"};
+    QTest::newRow("empty box, first answer") << false << QStringList{"", "3", "1"};
+}
+
+void tst_Form1Compute::failureWhileLeaving() {
+    QFETCH(bool, answerAtRest);
+    QFETCH(QStringList, failing);
+    qxbutton* copy = button(m_form, "copy");
+    if (answerAtRest) {
+        fillBoxes(m_form, "1", "-3", "2");
+        m_form->compute();
+        QTRY_VERIFY(copy->isVisible() && !slide(m_form)->state().timer2On);
+    }
+    fillBoxes(m_form, "2", "3", "1");
+    m_form->compute();  // the old caption starts leaving
+    {
+        // Held open long enough for the label to wrap and for Timer1 to tick.
+        MessageAnswerer answerer([this] { return caption(m_form); }, 400);
+        fillBoxes(m_form, failing[0], failing[1], failing[2]);
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].extra, kNoAnswer);
+    }
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(caption(m_form), kNoAnswer);
+    QCOMPARE(copy->isVisible(), answerAtRest);
+}
+
+// The longest answer, six lines, ends above the Copy button and inside the
+// window, lines apart as they are.
+void tst_Form1Compute::answerClearsCopyButton() {
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, "2", "-4", "-1");
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    slide(m_form)->timer1Tick();
+    QCOMPARE(caption(m_form), kIrrational);
+    const QRect answer = label(m_form, "Label8")->geometry();
+    QVERIFY2(answer.bottom() < button(m_form, "copy")->geometry().top(),
+             qPrintable(QString("answer ends at %1").arg(answer.bottom())));
+    QVERIFY(m_form->rect().contains(answer));
+}
+
+// A slide on the real clock wakes the program only for timers that have
+// something to do.
+void tst_Form1Compute::noIdleTimerDuringSlide() {
+    TickWatch watch;
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QVERIFY(!watch.ticked.isEmpty());
+    for (const QPointer<QTimer>& timer : watch.ticked)
+        if (timer)
+            QVERIFY2(TimeoutProbe::connected(timer),
+                     qPrintable(QString("a %1 ms timer ticks for nothing").arg(timer->interval())));
+}
+
+// The answer label offers the roots as decimals (tooltip and description)
+// once its answer is in, and none for "答案"; the caption and what Copy
+// takes stay the exact answer.
+void tst_Form1Compute::decimalsBesideAnswer_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("decimals");
+    QTest::newRow("rational") << QStringList{"1", "-3", "2"} << kAnswer132
+                              << QStringLiteral("近似值：X1 ≈ 2，X2 ≈ 1");
+    QTest::newRow("irrational") << QStringList{"2", "-4", "-1"} << kIrrational
+                                << QStringLiteral("近似值：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
+}
+
+void tst_Form1Compute::decimalsBesideAnswer() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, answer);
+    QFETCH(QString, decimals);
+    QLabel* answerLabel = label(m_form, "Label8");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answerLabel);
+    const QString idle = reader->text(QAccessible::Description);
+    QVERIFY(answerLabel->toolTip().isEmpty());
+    QVERIFY(!idle.contains(QStringLiteral("近似值")));
+
+    fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
+    m_form->compute();
+    QTRY_VERIFY(caption(m_form) == answer && !slide(m_form)->state().timer2On);
+    QCOMPARE(answerLabel->toolTip(), decimals);
+    QCOMPARE(reader->text(QAccessible::Description), decimals);
+    QApplication::clipboard()->clear();
+    {
+        MessageAnswerer answerer;
+        QTRY_VERIFY(button(m_form, "copy")->isVisible());
+        button(m_form, "copy")->click();
+    }
+    QCOMPARE(QApplication::clipboard()->text(), answer);
+
+    // The pointer resting on the answer shows them.
+    restPointerOn(answerLabel);
+    QTRY_COMPARE(QToolTip::text(), decimals);
+    QToolTip::hideText();
+
+    // A failure leaves the label, and what it offers, as it was; "答案"
+    // swapped in by a failure during a slide offers nothing.
+    {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, "1", "0", "1");
+        m_form->compute();
+    }
+    QCOMPARE(answerLabel->toolTip(), decimals);
+    fillBoxes(m_form, "2", "3", "1");
+    m_form->compute();
+    {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, "1", "x", "2");
+        m_form->compute();
+    }
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    QCOMPARE(caption(m_form), kNoAnswer);
+    QVERIFY(answerLabel->toolTip().isEmpty());
+    QCOMPARE(reader->text(QAccessible::Description), idle);
+}
+
+QTEST_MAIN(tst_Form1Compute)
+#include "tst_form1_compute.moc"

@@ -1,0 +1,174 @@
+#include <QAccessible>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "messageanswerer.h"
+#include "ui/windows/accessibleclasses.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "windowtesting.h"
+
+using zelmora::Form1;
+using zelmora::Form2;
+using zelmora::qxbutton;
+using namespace zelmora::windowtesting;
+
+namespace {
+
+const QString kRule(40, QLatin1Char('-'));
+
+}  // namespace
+
+// The main window's Copy: what it puts on the clipboard and confirms, by
+// button and by Ctrl+C.
+class tst_Form1Copy : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void copyMessage_data();
+    void copyMessage();
+    void copyShortcut_data();
+    void copyShortcut();
+    void hiddenCopyIgnoresPress();
+
+private:
+    Form1* m_form = nullptr;
+};
+
+void tst_Form1Copy::initTestCase() { zelmora::installAccessibleClasses(); }
+
+void tst_Form1Copy::init() {
+    m_form = new Form1;
+    QVERIFY(showActive(m_form));
+}
+
+void tst_Form1Copy::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+// Copy takes the caption and names the equation that caption was computed
+// from, as the boxes read then: not a later Compute that failed, not one
+// whose answer is still on its way in, and not what the boxes hold now.
+void tst_Form1Copy::copyMessage_data() {
+    QTest::addColumn<QStringList>("lastBoxes");
+    QTest::addColumn<QStringList>("editedTo");
+    QTest::addColumn<int>("beats");  // of the slide clock after the last Compute; -1: to rest
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("equation");
+
+    const QString first = QStringLiteral("1倍X的平方 + -3倍X + 2");
+    QTest::newRow("the answered boxes, edited since")
+        << QStringList{"1", "-3", "2"} << QStringList{"9", "9", "9"} << -1 << kAnswer132 << first;
+    QTest::newRow("a new answer at rest") << QStringList{"2", "3", "1"} << QStringList{} << -1
+                                          << kAnswer231 << QStringLiteral("2倍X的平方 + 3倍X + 1");
+    QTest::newRow("a new answer still leaving")
+        << QStringList{"2", "3", "1"} << QStringList{} << 1 << kAnswer132 << first;
+    QTest::newRow("empty boxes of a failed Compute")
+        << QStringList{"", " 5", ""} << QStringList{"7", "7", "7"} << -1 << kAnswer132 << first;
+    QTest::newRow("no real roots")
+        << QStringList{"1", "0", "1"} << QStringList{} << -1 << kAnswer132 << first;
+    QTest::newRow("unreadable texts")
+        << QStringList{"1/0", "x", "2.5"} << QStringList{} << -1 << kAnswer132 << first;
+}
+
+void tst_Form1Copy::copyMessage() {
+    QFETCH(QStringList, lastBoxes);
+    QFETCH(QStringList, editedTo);
+    QFETCH(int, beats);
+    QFETCH(QString, answer);
+    QFETCH(QString, equation);
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    slide(m_form)->timer1Tick();
+
+    MessageAnswerer answerer;
+    fillBoxes(m_form, lastBoxes[0], lastBoxes[1], lastBoxes[2]);
+    m_form->compute();
+    if (beats < 0)
+        QVERIFY(slideToRest(m_form));
+    else
+        for (int i = 0; i < beats; ++i) slide(m_form)->tick();
+    if (!editedTo.isEmpty()) fillBoxes(m_form, editedTo[0], editedTo[1], editedTo[2]);
+
+    QApplication::clipboard()->clear();
+    const int before = answerer.seen().size();
+    qxbutton* copy = button(m_form, "copy");
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    QCOMPARE(answerer.seen().size(), before + 1);
+    const QString expected = QStringLiteral("一元二次方程： ") + equation +
+                             QStringLiteral("\r\n的计算结果为：\r\n") + kRule + "\r\n" + answer +
+                             "\r\n" + kRule + QStringLiteral("\r\n已经复制到剪贴板。");
+    QCOMPARE(answerer.seen().last().text, shown(expected));
+    QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
+    QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
+    QCOMPARE(QApplication::clipboard()->text(), answer);
+}
+
+// Ctrl+C is the Copy command, with its message, from a box and from a
+// button (the key filter sits on both); what it does in each case is
+// tst_keyfilters' table.
+void tst_Form1Copy::copyShortcut_data() {
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("no selection, Copy shown") << true << "Text2" << false << kAnswer132 << 1;
+    QTest::newRow("Compute focused, Copy shown") << true << "qxbutton1" << false << kAnswer132 << 1;
+}
+
+void tst_Form1Copy::copyShortcut() {
+    QFETCH(bool, answered);
+    QFETCH(QString, focus);
+    QFETCH(bool, select);
+    QFETCH(QString, clipboard);
+    QFETCH(int, messages);
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, "1", "-3", "2");
+    if (answered) {
+        m_form->compute();
+        QVERIFY(slideToRest(m_form));
+        slide(m_form)->timer1Tick();
+        QVERIFY(button(m_form, "copy")->isVisible());
+    }
+    auto* target = m_form->findChild<QWidget*>(focus);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    if (select) box(m_form, "Text2")->selectAll();
+
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    MessageAnswerer answerer;
+    QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(answerer.seen().size(), messages);
+    if (messages)
+        QVERIFY(answerer.seen()[0].text.startsWith(
+            QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n")));
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+}
+
+// The hidden Copy button pressed through assistive technology before any
+// answer: nothing is copied and nothing is confirmed.
+void tst_Form1Copy::hiddenCopyIgnoresPress() {
+    qxbutton* copy = button(m_form, "copy");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(copy);
+    QVERIFY(accessible && accessible->actionInterface());
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+    MessageAnswerer answerer;
+    QSignalSpy clicks(copy, &qxbutton::clicked);
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicks.count(), 1);
+    QCOMPARE(answerer.seen().size(), 0);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("untouched"));
+    QVERIFY(!copy->isVisible());
+}
+
+QTEST_MAIN(tst_Form1Copy)
+#include "tst_form1_copy.moc"

@@ -1,0 +1,119 @@
+#include <QScreen>
+#include <QtTest>
+
+#include "messageanswerer.h"
+#include "ui/windows/accessibleclasses.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "windowtesting.h"
+
+using zelmora::Form1;
+using zelmora::Form2;
+using zelmora::qxbutton;
+using namespace zelmora::windowtesting;
+
+// Dragging the main window: where a drag may start, and the snap that ends
+// it (the snap's thresholds are tst_snap's).
+class tst_Form1Drag : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dragFrom_data();
+    void dragFrom();
+    void snapAfterRelease_data();
+    void snapAfterRelease();
+
+private:
+    Form1* m_form = nullptr;
+};
+
+void tst_Form1Drag::initTestCase() { zelmora::installAccessibleClasses(); }
+
+void tst_Form1Drag::init() {
+    m_form = new Form1;
+    QVERIFY(showActive(m_form));
+}
+
+void tst_Form1Drag::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+// Where a left-button drag starts decides whether the window moves.
+void tst_Form1Drag::dragFrom_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("bare surface") << "" << true;
+    QTest::newRow("Exit box outside its caption") << "Label1" << true;
+    QTest::newRow("Label2") << "Label2" << true;
+    QTest::newRow("Label6") << "Label6" << true;
+    QTest::newRow("Label7") << "Label7" << true;
+    QTest::newRow("answer label") << "Label8" << true;
+    QTest::newRow("Exit label") << "Label4" << false;
+    QTest::newRow("About label") << "Label3" << false;
+    QTest::newRow("X") << "Label9" << false;
+    QTest::newRow("2") << "Label5" << false;
+    QTest::newRow("+") << "Label11" << false;
+    QTest::newRow("x+") << "Label10" << false;
+    QTest::newRow("= 0") << "Label12" << false;
+    QTest::newRow("text box") << "Text2" << false;
+    QTest::newRow("Compute button") << "qxbutton1" << false;
+}
+
+void tst_Form1Drag::dragFrom() {
+    QFETCH(QString, where);
+    QFETCH(bool, moves);
+    MessageAnswerer answerer;  // a click on Compute with empty boxes
+    QWidget* target = m_form;
+    QPoint at(300, 200);
+    if (!where.isEmpty()) {
+        target = m_form->findChild<QWidget*>(where);
+        QVERIFY(target);
+        at = where == "Label1" ? QPoint(1, 1) : target->rect().center();
+    }
+    m_form->move(300, 300);
+    QTRY_COMPARE(m_form->pos(), QPoint(300, 300));
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    QTest::mouseMove(target, at + QPoint(40, 30));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QTRY_COMPARE(m_form->pos(), moves ? QPoint(340, 330) : QPoint(300, 300));
+}
+
+// The snap after a left-button drag ends, and at once for the other
+// buttons; the thresholds on all four edges are tst_snap's.
+void tst_Form1Drag::snapAfterRelease_data() {
+    QTest::addColumn<QPoint>("dropped");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("expected");
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int right = screen.width() - 401;    // flush right
+    const int bottom = screen.height() - 281;  // flush bottom
+    // A tenth of 401 px is 40.1 px: 41 px beyond the right edge snaps.
+    QTest::newRow("left button, right edge")
+        << QPoint(right + 41, 300) << int(Qt::LeftButton) << QPoint(right, 300);
+    QTest::newRow("right button snaps at once")
+        << QPoint(-100, -100) << int(Qt::RightButton) << QPoint(0, 0);
+    QTest::newRow("middle button snaps at once")
+        << QPoint(right + 100, bottom + 100) << int(Qt::MiddleButton) << QPoint(right, bottom);
+}
+
+void tst_Form1Drag::snapAfterRelease() {
+    QFETCH(QPoint, dropped);
+    QFETCH(int, button);
+    QFETCH(QPoint, expected);
+    m_form->move(dropped);
+    QTRY_COMPARE(m_form->pos(), dropped);
+    // A point of the bare surface that is on the screen wherever the window is.
+    const QPoint at(dropped.x() < 0 ? 300 : 60, dropped.y() < 0 ? 200 : 60);
+    const auto mouseButton = Qt::MouseButton(button);
+    QTest::mousePress(m_form, mouseButton, {}, at);
+    if (mouseButton == Qt::LeftButton) QCOMPARE(m_form->pos(), dropped);  // not before the release
+    QTest::mouseRelease(m_form, mouseButton, {}, at);
+    QTRY_COMPARE(m_form->pos(), expected);
+}
+
+QTEST_MAIN(tst_Form1Drag)
+#include "tst_form1_drag.moc"

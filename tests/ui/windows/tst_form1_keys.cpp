@@ -1,0 +1,144 @@
+#include <QClipboard>
+#include <QtTest>
+
+#include "messageanswerer.h"
+#include "ui/windows/accessibleclasses.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/form2.h"
+#include "windowtesting.h"
+
+using zelmora::Form1;
+using zelmora::Form2;
+using zelmora::qxbutton;
+using namespace zelmora::windowtesting;
+
+// The main window without a mouse: Tab, Enter, held keys.
+class tst_Form1Keys : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void keyboardOnly();
+    void enterHeldInBox_data();
+    void enterHeldInBox();
+    void heldEnterKeepsMessageOpen();
+
+private:
+    Form1* m_form = nullptr;
+};
+
+void tst_Form1Keys::initTestCase() { zelmora::installAccessibleClasses(); }
+
+void tst_Form1Keys::init() {
+    m_form = new Form1;
+    QVERIFY(showActive(m_form));
+}
+
+void tst_Form1Keys::cleanup() {
+    delete m_form;
+    m_form = nullptr;
+}
+
+// The whole flow without a mouse: Tab runs through the boxes and Compute,
+// and Copy once it is shown, then around to Text1 (Shift+Tab back the same
+// way), never through a label; Enter in any box computes; Enter on Copy
+// copies.
+void tst_Form1Keys::keyboardOnly() {
+    auto tabs = [](int count, bool back) {
+        QStringList visited;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        return visited;
+    };
+    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
+    QCOMPARE(tabs(4, false), (QStringList{"Text2", "Text3", "qxbutton1", "Text1"}));
+    QCOMPARE(tabs(2, true), (QStringList{"qxbutton1", "Text3"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
+    QTest::keyClicks(box(m_form, "Text1"), "2");
+    QTest::keyClick(box(m_form, "Text1"), Qt::Key_Tab);
+    QTest::keyClicks(box(m_form, "Text2"), "3");
+    QTest::keyClick(box(m_form, "Text2"), Qt::Key_Tab);
+    QTest::keyClicks(box(m_form, "Text3"), "1");
+    QTest::keyClick(box(m_form, "Text3"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(box(m_form, "Text2"), Qt::Key_Enter);  // Enter in a middle box
+    QCOMPARE(slide(m_form)->answerText(), kAnswer231);
+    QTRY_VERIFY(button(m_form, "copy")->isVisible());
+
+    box(m_form, "Text1")->setFocus();
+    QCOMPARE(tabs(5, false), (QStringList{"Text2", "Text3", "qxbutton1", "copy", "Text1"}));
+    QCOMPARE(tabs(2, true), (QStringList{"copy", "qxbutton1"}));
+
+    QTRY_COMPARE(caption(m_form), kAnswer231);
+    QApplication::clipboard()->clear();
+    MessageAnswerer answerer;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button(m_form, "copy"));
+    QTest::keyClick(button(m_form, "copy"), Qt::Key_Return);
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), kAnswer231);
+}
+
+// Enter held down in a box: the press computes once, its auto-repeats do
+// nothing, so the slide is not restarted and no message flashes again.
+void tst_Form1Keys::enterHeldInBox_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("an answer") << QStringList{"1", "-3", "2"} << 0;
+    QTest::newRow("an empty box") << QStringList{"1", "", "2"} << 1;
+}
+
+void tst_Form1Keys::enterHeldInBox() {
+    QFETCH(QStringList, boxes);
+    QFETCH(int, messages);
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
+    QLineEdit* text3 = box(m_form, "Text3");
+    text3->setFocus();
+    MessageAnswerer answerer;
+    auto press = [text3](bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                        autoRepeat);
+        QApplication::sendEvent(text3, &event);
+    };
+    press(false);
+    for (int i = 0; i < 3; ++i) {
+        slide(m_form)->tick();
+        press(true);
+    }
+    QCOMPARE(answerer.seen().size(), messages);
+    if (messages == 0) {
+        // Three beats of one slide: out in two, then 100 twips in from the right.
+        QVERIFY(slide(m_form)->state().wrapped);
+        QCOMPARE(slide(m_form)->state().left, 5915.0f);
+    }
+}
+
+// The Enter that opened a message, still held, repeats into the box: the
+// message stays up until a fresh press or a click answers it.
+void tst_Form1Keys::heldEnterKeepsMessageOpen() {
+    fillBoxes(m_form, "1", "", "2");
+    QLineEdit* text3 = box(m_form, "Text3");
+    text3->setFocus();
+    QTimer::singleShot(50, [] {
+        for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+            QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+        }
+    });
+    // Answered by the test only after 300 ms: had a repeat answered it
+    // first, the answerer would have seen no box.
+    MessageAnswerer answerer({}, 300);
+    QTest::keyClick(text3, Qt::Key_Return);
+    QCOMPARE(answerer.seen().size(), 1);
+}
+
+QTEST_MAIN(tst_Form1Keys)
+#include "tst_form1_keys.moc"

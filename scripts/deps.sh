@@ -11,6 +11,7 @@ set -euo pipefail
 zelmora_run_packages=(
     cmake g++ make pkg-config nlohmann-json3-dev libutfcpp-dev
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libgl-dev libxcb1-dev
+    libx11-dev
     fonts-arphic-uming fonts-arphic-ukai fonts-wqy-microhei fonts-dejavu-core
     dpkg-dev file
 )
@@ -20,7 +21,7 @@ zelmora_run_packages=(
 # builds (clang), and the benchmarks.
 zelmora_test_packages=(
     clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick libxtst-dev
     locales desktop-file-utils appstream python3-pil python3-debian
     python3-pyatspi at-spi2-core dbus-daemon
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio

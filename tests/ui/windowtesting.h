@@ -46,9 +46,10 @@ inline QLineEdit* box(Form1* form, const char* name) { return form->findChild<QL
 inline QLabel* label(Form1* form, const char* name) { return form->findChild<QLabel*>(name); }
 inline qxbutton* button(Form1* form, const char* name) { return form->findChild<qxbutton*>(name); }
 
-// What the pointer resting on widget's centre asks for: its tooltip.
-inline void restPointerOn(QWidget* widget) {
-    const QPoint at = widget->rect().center();
+// What the pointer resting on widget at `at` (its centre by default) asks
+// for: its tooltip.
+inline void restPointerOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    if (at == QPoint(-1, -1)) at = widget->rect().center();
     QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
 }

@@ -73,6 +73,7 @@ void Slide::timer4Tick() {
     if (!m_wrapped) return;
     m_label->setCaption(m_answerText);
     m_label->setApproximation(m_approximation);
+    m_shownEntries = m_entries;
     m_announcePending = true;
     m_timer4On = false;
     syncClocks();

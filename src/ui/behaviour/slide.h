@@ -9,6 +9,11 @@ namespace zelmora {
 
 class AnswerLabel;
 
+// The three box texts an answer was computed from (entryA, entryB, entryC).
+struct Entries {
+    QString a, b, c;
+};
+
 // The answer slide: a new answer does not simply replace the old one. The
 // answer label leaves to the left at 500 twips a beat, jumps beyond the
 // window's right edge, takes answerText while it is out of sight, and comes
@@ -30,12 +35,18 @@ public:
     Slide(AnswerLabel* label, QPoint home, QObject* parent = nullptr);
 
     // answerText: what the next swap puts into the label, with the decimals
-    // it offers beside it (none for "答案").
+    // it offers beside it (none for "答案") and the box texts it was computed
+    // from. All three are swapped in together.
     QString answerText() const { return m_answerText; }
-    void setAnswerText(const QString& text, const QString& approximation = QString()) {
+    void setAnswerText(const QString& text, const QString& approximation = QString(),
+                       const Entries& entries = Entries()) {
         m_answerText = text;
         m_approximation = approximation;
+        m_entries = entries;
     }
+    // The box texts of the caption the label shows now, swapped in with it;
+    // empty while it shows its first caption.
+    const Entries& shownEntries() const { return m_shownEntries; }
 
     // gundong ("scroll"): starts the slide that takes the label's caption
     // out to the left and brings answerText in from the right. Called again
@@ -76,6 +87,8 @@ private:
     QPoint m_home;             // the label's resting place, in twips
     QString m_answerText;      // answerText: what the next swap puts into the label
     QString m_approximation;   // answerText's roots as decimals, swapped in with it
+    Entries m_entries;         // entryA/B/C: the equation answerText answers
+    Entries m_shownEntries;    // the equation the label's caption answers
     int m_scrollStep = 0;      // scrollStep: twips per Timer2 tick
     bool m_wrapped = false;    // wrapped: the label has gone out left and jumped right
     bool m_returning = false;  // returning: the label is coming back in

@@ -80,7 +80,8 @@ inline constexpr std::u16string_view kStepsClose = u"关闭";
 inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
 
 // What the Copy message box says after Copy: the equation as the boxes held
-// it at the last Compute, and the copied answer, lines joined by CR LF.
+// it when the copied answer was computed, and that answer, lines joined by
+// CR LF.
 QString copyMessage(const QString& a, const QString& b, const QString& c, const QString& answer);
 
 }  // namespace zelmora::windowtexts

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/look/focusmark.h"
 #include "ui/look/textcolor.h"
 
 namespace zelmora {
@@ -13,6 +14,27 @@ ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(capti
 }
 
 void ActionLabel::activate() { emit activated(); }
+
+void ActionLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    // Along the label's edge: it is sized to its caption, and the glyphs
+    // keep clear of the line box's outermost pixels.
+    QPainter painter(this);
+    drawFocusMark(painter, rect().adjusted(0, 0, -1, -1), palette().color(foregroundRole()));
+}
+
+void ActionLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+// Space let go elsewhere is no press.
+void ActionLabel::focusOutEvent(QFocusEvent* event) {
+    m_spacePressed = false;
+    QLabel::focusOutEvent(event);
+    update();
+}
 
 void ActionLabel::setHoverColor(const QColor& color, const QList<QWidget*>& restAreas) {
     m_hoverColor = color;
@@ -82,20 +104,6 @@ void ActionLabel::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     QLabel::keyReleaseEvent(event);
-}
-
-// Space let go elsewhere is no press.
-void ActionLabel::focusOutEvent(QFocusEvent* event) {
-    m_spacePressed = false;
-    QLabel::focusOutEvent(event);
-}
-
-void ActionLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace zelmora

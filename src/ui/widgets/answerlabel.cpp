@@ -1,10 +1,14 @@
 #include "ui/widgets/answerlabel.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QToolTip>
 #include <QtMath>
 #include <algorithm>
 
@@ -15,6 +19,16 @@ namespace {
 
 // Wide enough for any line; lines only break where the text does.
 constexpr qreal kUnboundedLineWidth = 1e6;
+
+// Between the label's lines and the tooltip.
+constexpr int kTooltipGap = 2;
+
+// The tooltip Qt is showing: the one top-level widget it names so.
+QWidget* shownTooltip() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+    return nullptr;
+}
 
 QString shownText(QString caption) {
     caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -34,6 +48,30 @@ void AnswerLabel::setCaption(const QString& caption) {
     // without an announcement.
     if (first) m_announced = text();
     adjustSize();
+}
+
+void AnswerLabel::setApproximation(const QString& approximation) {
+    if (approximation == toolTip()) return;
+    if (QToolTip::isVisible() && QToolTip::text() == toolTip()) QToolTip::hideText();
+    setToolTip(approximation);
+}
+
+bool AnswerLabel::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || toolTip().isEmpty()) return QLabel::event(event);
+    // Qt puts a tooltip just below the pointer, over the next lines; it is
+    // moved below the last line instead, or above the first where the
+    // screen ends below.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(), toolTip(), this, rect());
+    QWidget* tip = shownTooltip();
+    const QRect lines(mapToGlobal(QPoint(0, 0)), size());
+    if (!tip || !tip->geometry().intersects(lines)) return true;
+    QPoint at(tip->x(), lines.bottom() + 1 + kTooltipGap);
+    const QScreen* s = screen();
+    if (s && at.y() + tip->height() > s->geometry().bottom() + 1)
+        at.setY(lines.top() - kTooltipGap - tip->height());
+    tip->move(at);
+    return true;
 }
 
 void AnswerLabel::ensureLayout() const {

@@ -30,7 +30,10 @@ public:
     // caption, and so what Copy takes, never includes it. Setting it sends
     // assistive technology no event: the label is out of sight when its
     // answer changes, and the answer is announced once it rests.
-    void setApproximation(const QString& approximation) { setToolTip(approximation); }
+    // A tooltip showing the decimals it replaces closes, so it never
+    // stands beside another answer. The tooltip opens below the label's
+    // lines (above them where the screen ends), never over them.
+    void setApproximation(const QString& approximation);
     QString approximation() const { return toolTip(); }
     QString caption() const { return m_caption; }
 
@@ -54,6 +57,7 @@ public:
     void announce();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "ui/look/designfonts.h"
+#include "ui/look/focusmark.h"
 
 namespace zelmora {
 namespace {
@@ -81,11 +82,9 @@ void qxbutton::paintEvent(QPaintEvent*) {
     const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
     painter.drawText(textRect, Qt::AlignCenter, text());
 
-    if (m_showFocusRect && hasFocus()) {
-        QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
-        painter.setPen(dotted);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
-    }
+    if (m_showFocusRect && hasFocus())
+        drawFocusMark(painter, rect().adjusted(3, 3, -4, -4),
+                      palette().color(QPalette::ButtonText));
 }
 
 void qxbutton::keyPressEvent(QKeyEvent* event) {

@@ -14,6 +14,7 @@
 #include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/keyfilters.h"
+#include "ui/behaviour/keyrepeat.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/slide.h"
 #include "ui/behaviour/stepsaccess.h"
@@ -27,6 +28,7 @@
 #include "ui/look/windowtexts.h"
 #include "ui/widgets/actionlabel.h"
 #include "ui/widgets/answerlabel.h"
+#include "ui/widgets/coefficientbox.h"
 #include "ui/widgets/outlineshape.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form2.h"
@@ -70,7 +72,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     buildDesign();
     describeMainWindow(this);
 
-    // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
+    // Keys by concern: a held key presses once, Ctrl+C as the Copy command,
+    // one Compute per Enter.
+    keyrepeat::install();
     auto* copyShortcut = new CopyShortcut(m_copy, this);
     installEventFilter(copyShortcut);
     auto* singleEnter = new SingleEnter(this);
@@ -165,7 +169,7 @@ void Form1::buildDesign() {
 
     auto makeBox = [this](const char* name, int left, int width, std::u16string_view accessibleName,
                           QChar term) {
-        auto* box = new QLineEdit(this);
+        auto* box = new CoefficientBox(this);
         accessibility::exposeBox(box);  // before a screen reader first asks for it
         box->setObjectName(QLatin1String(name));
         box->setGeometry(twips::designRect(left, 1320, width, 270));
@@ -182,12 +186,14 @@ void Form1::buildDesign() {
     m_compute = new qxbutton(qs(windowtexts::kIdle), this);
     m_compute->setObjectName(QStringLiteral("qxbutton1"));
     m_compute->setGeometry(twips::designRect(4800, 1280, 855, 375));
+    m_compute->setShowFocusRect(true);  // Tab reaches it: it shows where the focus is
     m_compute->setAccessibleDescription(qs(windowtexts::kComputeDescription));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
 
     m_copy = new qxbutton(qs(windowtexts::kCopy), this);
     m_copy->setObjectName(QStringLiteral("copy"));
     m_copy->setGeometry(twips::designRect(120, 3480, 1095, 375));
+    m_copy->setShowFocusRect(true);
     m_copy->setAccessibleDescription(qs(windowtexts::kCopyDescription));
     m_copy->hide();
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
@@ -211,11 +217,9 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::compute() {
-    m_entryA = m_text1->text();
-    m_entryB = m_text2->text();
-    m_entryC = m_text3->text();
+    const Entries entries{m_text1->text(), m_text2->text(), m_text3->text()};
     const SolveResult result =
-        solve(view(m_entryA), view(m_entryB), view(m_entryC), Detail::WithSteps);
+        solve(view(entries.a), view(entries.b), view(entries.c), Detail::WithSteps);
     m_steps.clear();
     if (result.steps) {
         for (const std::u16string& line : result.steps->lines) m_steps << qs(line);
@@ -235,7 +239,8 @@ void Form1::compute() {
     if (result.outcome == Outcome::Answer) {
         m_slide->setAnswerText(qs(result.text), qs(decimalRootsText(*result.decimals)) +
                                                     QLatin1Char('\n') +
-                                                    qs(windowtexts::kStepsHint));
+                                                    qs(windowtexts::kStepsHint),
+                               entries);
         m_compute->setText(qs(windowtexts::kIdle));
         gundong();
         return;
@@ -243,7 +248,7 @@ void Form1::compute() {
     // "答案" is stored before the message shows: the slide's timers run on
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
-    m_slide->setAnswerText(qs(windowtexts::kNoAnswer));
+    m_slide->setAnswerText(qs(windowtexts::kNoAnswer), QString(), entries);
     message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(windowtexts::kIdle));
 }
@@ -277,7 +282,10 @@ void Form1::copyAnswer() {
     // before the first answer there is nothing to copy.
     if (m_copy->isHidden()) return;
     QGuiApplication::clipboard()->setText(m_label8->caption());
-    message(windowtexts::copyMessage(m_entryA, m_entryB, m_entryC, m_label8->caption()), true);
+    // The equation the caption was computed from, not the last Compute's:
+    // that one may have failed, or its answer may still be on its way in.
+    const Entries& entries = m_slide->shownEntries();
+    message(windowtexts::copyMessage(entries.a, entries.b, entries.c, m_label8->caption()), true);
 }
 
 void Form1::showAbout() {

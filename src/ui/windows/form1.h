@@ -82,17 +82,17 @@ private:
     void gundong();
 
     // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms it in a message box (windowtexts::copyMessage). Does nothing
-    // while the button is hidden.
+    // confirms it in a message box (windowtexts::copyMessage) that names the
+    // equation that caption was computed from. Does nothing while the button
+    // is hidden.
     void copyAnswer();
 
     void buildDesign();
     void message(const QString& text, bool informationIcon);
 
-    // Form-level state
-    QString m_entryA, m_entryB, m_entryC;  // entryA/B/C: the boxes as the last Compute read them
-    // The slide of Label8 (gundong) with Timer1, Timer2 and Timer4, and
-    // answerText, what its next swap puts into Label8.
+    // Form-level state: the slide of Label8 (gundong) with Timer1, Timer2
+    // and Timer4, and answerText, what its next swap puts into Label8, with
+    // entryA/B/C, the boxes as the Compute that stored it read them.
     Slide* m_slide = nullptr;
 
     // DragAndSnap: the window and the labels Label1, Label2, Label6, Label7

@@ -50,31 +50,37 @@ void tst_Form1Copy::cleanup() {
     m_form = nullptr;
 }
 
-// The confirmation repeats the boxes as the last Compute read them, even
-// when that Compute failed or the boxes were edited since, and the caption
-// at the moment of the click.
+// Copy takes the caption and names the equation that caption was computed
+// from, as the boxes read then: not a later Compute that failed, not one
+// whose answer is still on its way in, and not what the boxes hold now.
 void tst_Form1Copy::copyMessage_data() {
     QTest::addColumn<QStringList>("lastBoxes");
     QTest::addColumn<QStringList>("editedTo");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("beats");  // of the slide clock after the last Compute; -1: to rest
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("equation");
 
-    const QString tail = QStringLiteral("\r\n的计算结果为：\r\n") + kRule + "\r\n" + kAnswer132 +
-                         "\r\n" + kRule + QStringLiteral("\r\n已经复制到剪贴板。");
-    QTest::newRow("the answered boxes")
-        << QStringList{"1", "-3", "2"} << QStringList{"9", "9", "9"}
-        << QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2") + tail;
+    const QString first = QStringLiteral("1倍X的平方 + -3倍X + 2");
+    QTest::newRow("the answered boxes, edited since")
+        << QStringList{"1", "-3", "2"} << QStringList{"9", "9", "9"} << -1 << kAnswer132 << first;
+    QTest::newRow("a new answer at rest") << QStringList{"2", "3", "1"} << QStringList{} << -1
+                                          << kAnswer231 << QStringLiteral("2倍X的平方 + 3倍X + 1");
+    QTest::newRow("a new answer still leaving")
+        << QStringList{"2", "3", "1"} << QStringList{} << 1 << kAnswer132 << first;
     QTest::newRow("empty boxes of a failed Compute")
-        << QStringList{"", " 5", ""} << QStringList{"7", "7", "7"}
-        << QStringLiteral("一元二次方程： 倍X的平方 +  5倍X + ") + tail;
-    QTest::newRow("a failed Compute's texts")
-        << QStringList{"1/0", "x", "2.5"} << QStringList{}
-        << QStringLiteral("一元二次方程： 1/0倍X的平方 + x倍X + 2.5") + tail;
+        << QStringList{"", " 5", ""} << QStringList{"7", "7", "7"} << -1 << kAnswer132 << first;
+    QTest::newRow("no real roots")
+        << QStringList{"1", "0", "1"} << QStringList{} << -1 << kAnswer132 << first;
+    QTest::newRow("unreadable texts")
+        << QStringList{"1/0", "x", "2.5"} << QStringList{} << -1 << kAnswer132 << first;
 }
 
 void tst_Form1Copy::copyMessage() {
     QFETCH(QStringList, lastBoxes);
     QFETCH(QStringList, editedTo);
-    QFETCH(QString, expected);
+    QFETCH(int, beats);
+    QFETCH(QString, answer);
+    QFETCH(QString, equation);
     slide(m_form)->setManualClock(true);
     fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
@@ -84,7 +90,10 @@ void tst_Form1Copy::copyMessage() {
     MessageAnswerer answerer;
     fillBoxes(m_form, lastBoxes[0], lastBoxes[1], lastBoxes[2]);
     m_form->compute();
-    QVERIFY(slideToRest(m_form));
+    if (beats < 0)
+        QVERIFY(slideToRest(m_form));
+    else
+        for (int i = 0; i < beats; ++i) slide(m_form)->tick();
     if (!editedTo.isEmpty()) fillBoxes(m_form, editedTo[0], editedTo[1], editedTo[2]);
 
     QApplication::clipboard()->clear();
@@ -92,10 +101,13 @@ void tst_Form1Copy::copyMessage() {
     qxbutton* copy = button(m_form, "copy");
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QCOMPARE(answerer.seen().size(), before + 1);
+    const QString expected = QStringLiteral("一元二次方程： ") + equation +
+                             QStringLiteral("\r\n的计算结果为：\r\n") + kRule + "\r\n" + answer +
+                             "\r\n" + kRule + QStringLiteral("\r\n已经复制到剪贴板。");
     QCOMPARE(answerer.seen().last().text, shown(expected));
     QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
-    QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+    QCOMPARE(QApplication::clipboard()->text(), answer);
 }
 
 // Ctrl+C is the Copy command, with its message, from a box and from a

@@ -1,7 +1,10 @@
+#include <QClipboard>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
 
+#include "ui/widgets/answerlabel.h"
 #include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
@@ -12,6 +15,17 @@ using zelmora::Form2;
 using zelmora::qxbutton;
 using namespace zelmora::windowtesting;
 
+namespace {
+
+// The tooltip Qt shows, or null.
+QWidget* shownTooltip() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("qtooltip_label") && w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
 // The main window's shape and places, its help tooltip and the Exit label.
 class tst_Form1Look : public QObject {
     Q_OBJECT
@@ -21,6 +35,12 @@ private slots:
     void cleanup();
     void shape();
     void helpTooltip();
+    void tooltipFollowsAnswer();
+    void tooltipClearOfLines();
+    void boxShowsStart_data();
+    void boxShowsStart();
+    void focusMark_data();
+    void focusMark();
     void exitLabel();
 
 private:
@@ -109,6 +129,163 @@ void tst_Form1Look::exitLabel() {
     QCOMPARE(exitSpy.count(), 0);
     QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
     QCOMPARE(exitSpy.count(), 1);
+}
+
+// The pointer resting on the answer while a new one comes in: the decimals
+// of the old answer never stand beside the new one.
+void tst_Form1Look::tooltipFollowsAnswer() {
+    QLabel* answer = label(m_form, "Label8");
+    fillBoxes(m_form, "1", "1", "-1");
+    m_form->compute();
+    QTRY_VERIFY(caption(m_form).contains(QStringLiteral("根号5")) &&
+                !slide(m_form)->state().timer2On);
+    const QString first = answer->toolTip();
+    restPointerOn(answer);
+    QTRY_COMPARE(QToolTip::text(), first);
+
+    fillBoxes(m_form, "1", "1", "-2");
+    m_form->compute();
+    QTRY_VERIFY(caption(m_form).contains(QStringLiteral("X1 = 1")));
+    QVERIFY(answer->toolTip() != first);
+    // Gone within the tooltip's own fade.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible() || QToolTip::text() == answer->toolTip(), 1000);
+    QToolTip::hideText();
+}
+
+// Wherever the pointer rests on the answer, on any of its lines, the
+// decimals open clear of every line; near the screen's bottom, above them.
+void tst_Form1Look::tooltipClearOfLines() {
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, "2", "-4", "-1");
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    auto* answer = m_form->findChild<zelmora::AnswerLabel*>("Label8");
+    const int lines = int(shown(kIrrational).count(QLatin1Char('\n'))) + 1;
+    const QRect screen = m_form->screen()->geometry();
+    for (int bottom : {0, 1}) {
+        if (bottom) m_form->move(m_form->x(), screen.bottom() - m_form->height() + 1);
+        QTRY_VERIFY(m_form->geometry().bottom() == screen.bottom() || !bottom);
+        for (int line = 0; line < lines; ++line) {
+            const QPoint at(30, line * answer->lineHeight() + answer->lineHeight() / 2);
+            restPointerOn(answer, at);
+            QTRY_VERIFY(shownTooltip());
+            const QRect tip = shownTooltip()->geometry();
+            const QRect shownLines(answer->mapToGlobal(QPoint(0, 0)), answer->size());
+            QToolTip::hideText();
+            QTRY_VERIFY(!shownTooltip());
+            QVERIFY2(!tip.intersects(shownLines),
+                     qPrintable(QString("line %1%2: tooltip at y %3..%4, lines at y %5..%6")
+                                    .arg(line)
+                                    .arg(bottom ? " near the bottom" : "")
+                                    .arg(tip.top())
+                                    .arg(tip.bottom())
+                                    .arg(shownLines.top())
+                                    .arg(shownLines.bottom())));
+        }
+    }
+}
+
+// A box that has lost the focus shows its text from the start, its sign
+// included, however it lost it and however long the text.
+void tst_Form1Look::boxShowsStart_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("a long fraction, Tab") << QStringLiteral("-100/37") << "tab";
+    QTest::newRow("full-width, Tab") << QStringLiteral("－１／３") << "tab";
+    QTest::newRow("a long fraction, click on Text1") << QStringLiteral("-12345/6789") << "click";
+}
+
+void tst_Form1Look::boxShowsStart() {
+    QFETCH(QString, text);
+    QFETCH(QString, leave);
+    QLineEdit* c = box(m_form, "Text3");
+    // The same text in a box of the same size that never scrolled.
+    QLineEdit reference(m_form);
+    reference.setGeometry(c->geometry());
+    reference.setTextMargins(c->textMargins());
+    reference.setFont(c->font());
+    reference.setText(text);
+    reference.setCursorPosition(0);
+    reference.hide();
+
+    if (leave == "outside") {
+        box(m_form, "Text1")->setFocus();
+        c->setText(text);
+    } else {
+        c->setFocus();
+        // Full-width characters come as an input method would give them.
+        if (text.toLatin1() == text.toUtf8())
+            QTest::keyClicks(c, text);
+        else
+            c->insert(text);
+        QCOMPARE(c->text(), text);
+        if (leave == "tab")
+            QTest::keyClick(c, Qt::Key_Tab);
+        else
+            QTest::mouseClick(box(m_form, "Text1"), Qt::LeftButton);
+        QTRY_VERIFY(!c->hasFocus());
+    }
+    QCOMPARE(c->grab().toImage(), reference.grab().toImage());
+
+    // Back in the box, the caret goes where the user puts it, as ever.
+    c->setFocus();
+    c->end(false);
+    QTest::keyClicks(c, "1");
+    QCOMPARE(c->text(), text + "1");
+}
+
+// Every control that takes the keyboard focus shows where it is: a dotted
+// rectangle inside it, in its text colour, only while it has the focus.
+void tst_Form1Look::focusMark_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("inset");
+    QTest::newRow("Compute") << "qxbutton1" << 3;
+    QTest::newRow("Copy") << "copy" << 3;
+    QTest::newRow("About label") << "Label3" << 0;
+    QTest::newRow("Exit label") << "Label4" << 0;
+}
+
+void tst_Form1Look::focusMark() {
+    QFETCH(QString, control);
+    QFETCH(int, inset);
+    auto* widget = m_form->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    widget->show();
+    // Labels take the focus only when made to; the mark is theirs anyway.
+    if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
+    box(m_form, "Text1")->setFocus();
+    QTRY_VERIFY(box(m_form, "Text1")->hasFocus());
+    const QImage without = widget->grab().toImage();
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    const QImage with = widget->grab().toImage();
+    QCOMPARE(with.size(), without.size());
+
+    // Dots and gaps all along the rectangle.
+    const qreal ratio = with.devicePixelRatio();
+    const QRect mark = QRect(QPoint(0, 0), widget->size()).adjusted(inset, inset, -inset, -inset);
+    const int perimeter = 2 * (mark.width() + mark.height());
+    auto changedOnMark = [&](const QImage& before, const QImage& after) {
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const QPoint p(int(x / ratio), int(y / ratio));
+                const bool onMark = (p.x() == mark.left() || p.x() == mark.right() ||
+                                     p.y() == mark.top() || p.y() == mark.bottom()) &&
+                                    mark.contains(p);
+                if (onMark && before.pixel(x, y) != after.pixel(x, y)) ++changed;
+            }
+        return changed;
+    };
+    const int shown = changedOnMark(without, with);
+    QVERIFY2(
+        shown * 4 >= perimeter,
+        qPrintable(QString("%1 of %2 pixels of the rectangle changed").arg(shown).arg(perimeter)));
+
+    // Gone with the focus.
+    box(m_form, "Text1")->setFocus();
+    QTRY_VERIFY(!widget->hasFocus());
+    QVERIFY(changedOnMark(with, widget->grab().toImage()) * 4 >= perimeter);
 }
 
 QTEST_MAIN(tst_Form1Look)

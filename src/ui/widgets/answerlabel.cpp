@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/accessibility/announcement.h"
+#include "ui/look/focusmark.h"
 
 namespace zelmora {
 namespace {
@@ -173,8 +174,7 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
     m_layout.draw(&painter, contentsRect().topLeft());
     // Reached with Tab, it shows the focus as the Exit and About labels do.
     if (hasFocus()) {
-        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawFocusMark(painter, rect().adjusted(0, 0, -1, -1), palette().color(foregroundRole()));
     }
 }
 

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <limits>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "arith/solveerror.h"
+#include "draws.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -170,16 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                     EquationCase{u"0", u"2", u"1"}));         // failure: no decimals
 
 TEST(DecimalsOfAnswers, AgreeOnGeneratedEquations) {
-    std::mt19937 random(20261216);
-    const auto whole = [&](std::int32_t limit) {
-        return std::uniform_int_distribution<std::int32_t>(-limit, limit)(random);
-    };
+    testdraws::Draws draws(20261216);
+    const auto whole = [&](std::int32_t limit) { return draws.between(-limit, limit); };
     const auto box = [&](std::int32_t limit) {
         std::u16string text;
         for (char ch : std::to_string(whole(limit))) text += static_cast<char16_t>(ch);
-        if (random() % 4 == 0) {
+        if (draws.below(4) == 0) {
             text += u'/';
-            for (char ch : std::to_string(1 + random() % 40)) text += static_cast<char16_t>(ch);
+            for (char ch : std::to_string(draws.between(1, 40))) text += static_cast<char16_t>(ch);
         }
         return text;
     };
@@ -198,8 +196,8 @@ TEST(DecimalsOfAnswers, AgreeOnGeneratedEquations) {
             // Small, large and mixed magnitudes: large a with small c gives
             // tiny roots, large c with small a gives large ones.
             const std::int32_t limits[] = {10, 1000, 46340, 536870911};
-            const std::int32_t la = limits[random() % 4], lc = limits[random() % 4];
-            expectDecimalsMatchAnswer(box(la), box(random() % 2 ? 100 : 46340), box(lc));
+            const std::int32_t la = limits[draws.below(4)], lc = limits[draws.below(4)];
+            expectDecimalsMatchAnswer(box(la), box(draws.below(2) ? 100 : 46340), box(lc));
         }
         if (HasFailure()) return;
     }

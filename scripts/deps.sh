@@ -17,18 +17,19 @@ zelmora_run_packages=(
     dpkg-dev file
 )
 
-# The tests (GoogleTest, the window tests on a virtual display, the screen
-# reader tests over AT-SPI and with Orca itself, the package checks), the sanitizer and fuzzing
-# builds (clang), the benchmarks, and the core built for Windows with
-# MinGW-w64 and tested under Wine (GoogleTest from libgtest-dev's sources).
+# The tests (GoogleTest, Python for generated test data, the window tests on
+# a virtual display, the screen reader tests over AT-SPI and with Orca
+# itself, the package checks), the sanitizer and fuzzing builds (clang), the
+# benchmarks, and the core built for Windows with MinGW-w64 and tested under
+# Wine (GoogleTest built from the googletest package's sources).
 zelmora_test_packages=(
     clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libxtst-dev
-    locales desktop-file-utils appstream python3-pil python3-debian
+    locales desktop-file-utils appstream python3 python3-pil python3-debian
     python3-pyatspi at-spi2-core dbus-daemon
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
     hyperfine valgrind
-    g++-mingw-w64-x86-64-posix wine wine64
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 # Prints each of the given packages that is not installed.

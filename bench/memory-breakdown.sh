@@ -32,7 +32,7 @@ zelmora_bench_display "$build/startup-bench" "$scale"
 
 PYTHONPATH=bench/startup python3 - "$runs" "${scale:-1}" "$all" "$zelmora" "$minimal" "$galculator" <<'PY'
 import statistics, sys
-from residentmemory import settled
+from residentmemory import peer_environment, settled
 
 runs, scale, show_all = int(sys.argv[1]), sys.argv[2], sys.argv[3] == "1"
 programs = {"zelmora": sys.argv[4], "minimal_label": sys.argv[5]}
@@ -42,7 +42,7 @@ if sys.argv[6]:
 samples = {name: [] for name in programs}
 for _ in range(runs):  # interleaved, so a busy machine touches all alike
     for name, program in programs.items():
-        samples[name].append(settled(program))
+        samples[name].append(settled(program, env=peer_environment() if name == "galculator" else None))
 
 def median_by_mapping(name):
     rows = [smaps for _, smaps in samples[name]]

@@ -54,7 +54,7 @@ done
 PYTHONPATH=bench/startup python3 - "$out" "$runs" "$settled" "${scale:-1}" "$zelmora" "$minimal" \
     "$galculator" <<'PY'
 import json, os, statistics, subprocess, sys, time
-from residentmemory import settled
+from residentmemory import peer_environment, settled
 
 out, runs, settled_runs, scale = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 programs = {"zelmora": sys.argv[5], "minimal_label": sys.argv[6]}
@@ -82,10 +82,7 @@ for _ in range(runs):
     for name, program in programs.items():
         samples[name].append(launch(program))
 
-# GTK probes the system's OpenGL driver at start where Mesa is installed,
-# which adds Mesa and LLVM to galculator's memory; it is measured without
-# that probe, as it runs on a machine without Mesa, the leaner of the two.
-peer_env = dict(os.environ, GDK_GL="disable")
+peer_env = peer_environment()
 settled_peak = {name: [] for name in [*programs, *peers]}
 for _ in range(settled_runs):
     for name, program in {**programs, **peers}.items():

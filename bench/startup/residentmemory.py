@@ -14,6 +14,14 @@ import time
 SETTLE_SECONDS = 2.5
 
 
+def peer_environment():
+    """The environment galculator is measured in. GTK probes the system's
+    OpenGL driver at start where Mesa is installed, which adds Mesa and LLVM
+    to galculator's memory; it is measured without that probe, as it runs on
+    a machine without Mesa, the leaner of the two."""
+    return dict(os.environ, GDK_GL="disable")
+
+
 def _mapping_name(fields):
     # The header line of a mapping: address perms offset dev inode [pathname].
     if len(fields) < 6:

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -56,6 +57,12 @@ QFont windowDefaultAt(double points) {
     return font;
 }
 
+// The family of the face the platform's fallback draws CJK characters in
+// the windows' own font from.
+QString platformCjkFamily() {
+    return QRawFont::fromFont(windowDefault(), QFontDatabase::SimplifiedChinese).familyName();
+}
+
 }  // namespace
 
 // Drawn unhinted. The free Song faces carry no hinting of their own, so hinting
@@ -71,16 +78,17 @@ QFont song(double points) {
     return font;
 }
 
-// The first installed rounded face, named alone: it covers the caption whole.
-// Without one the caption is drawn in the windows' own face, whose CJK
-// characters come from the platform's CJK fallback like every other
-// caption's, rather than from a CJK sans named here, which would put a
-// second CJK face file in memory where the platform prefers another one.
+// The first installed rounded face. Without one, the face the platform draws
+// the windows' CJK characters with stands in, so one CJK face file serves
+// every caption. Either is named alone: it covers the caption whole, and a
+// font naming one family makes Qt search for fallbacks only if a character
+// is missing.
 QFont rounded(double points) {
     const QStringList families = {QStringLiteral("幼圆"), QStringLiteral("YouYuan")};
     const auto first = std::find_if(families.cbegin(), families.cend(), installed);
-    if (first == families.cend()) return windowDefaultAt(points);
-    return make({*first}, points, QFont::SansSerif);
+    const QString family = first != families.cend() ? *first : platformCjkFamily();
+    if (family.isEmpty()) return windowDefaultAt(points);
+    return make({family}, points, QFont::SansSerif);
 }
 
 QFont kai(double points) {

@@ -7,15 +7,15 @@
 // machine without the named face still gets a Song or Kai face instead of
 // whatever the default happens to be. Faces the machine lacks are left out
 // of the font (unless it lacks them all), so start-up spends no time on
-// system-wide searches for them. Where a sans face is missing, the
-// platform's UI face stands in, and every sans caption takes its CJK
-// characters from the platform's one CJK fallback face. Sizes are set in
+// system-wide searches for them. Where a sans face is missing, a face of
+// the platform's stands in, and every sans caption takes its CJK characters
+// from the one face the platform's fallback draws them with. Sizes are set in
 // pixels (points at 96 dpi) so the text keeps its place in the twips-based
 // layout whatever the display's logical dpi.
 namespace zelmora::fonts {
 
 QFont song(double points);     // "宋体": Song/Ming serif
-QFont rounded(double points);  // "幼圆": rounded sans, or the windows' own face at this size
+QFont rounded(double points);  // "幼圆": rounded sans, or the platform's CJK sans face
 QFont kai(double points);      // "楷体_GB2312": brush-style Kai
 QFont tahoma(double points);   // "Tahoma", or the windows' own face at this size
 // The windows' own font, used by the text boxes and the labels without a

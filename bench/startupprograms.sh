@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the start-up benchmarks. zelmora_startup_programs [BUILD_DIR]
 # sets build, zelmora and minimal: the build tree to measure (without
 # BUILD_DIR the release preset is configured and built first, into
@@ -17,6 +18,7 @@ zelmora_startup_programs() {
     for program in "$zelmora" "$minimal"; do
         [[ -x "$program" ]] || { echo "missing $program (configure with ZELMORA_BUILD_BENCH=ON)" >&2; exit 1; }
     done
+    # shellcheck disable=SC2034  # read by the scripts that source this one
     galculator="$(command -v galculator || true)"
 }
 
@@ -41,7 +43,8 @@ zelmora_bench_display() {
     [[ -n "$display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
     export XDG_RUNTIME_DIR="$out/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
     unset QT_SCALE_FACTOR
     [[ -n "$scale" ]] && export QT_SCALE_FACTOR="$scale"
     return 0

@@ -28,13 +28,20 @@ out="$(realpath "$build")/startup-bench"
 mkdir -p "$out/runtime"
 chmod 700 "$out/runtime"
 
+# Qt's D-Bus thread looks for a session bus; without one, libdbus forks a
+# child to start a bus (it ends at once where dbus-launch is missing), and
+# callgrind reports that child too, with the counts it inherited at the
+# fork. The figure is the launched process's own, the one named in the
+# Command line of the log; each process writes its own profile (%p).
 count() {  # program name -> instructions to the first frame
-    local log="$out/callgrind.$2.$scale"
+    local log="$out/callgrind.$2.$scale" pid
+    rm -f "$log".*.out
     ZELMORA_EXIT_AFTER_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 QT_SCALE_FACTOR="$scale" \
         XDG_RUNTIME_DIR="$out/runtime" \
         xvfb-run -a -s "-screen 0 1920x1200x24" \
-        valgrind --tool=callgrind --callgrind-out-file="$log.out" "$1" 2>"$log.txt"
-    sed -n 's/.*Collected : *\([0-9]*\).*/\1/p' "$log.txt"
+        valgrind --tool=callgrind --callgrind-out-file="$log.%p.out" "$1" 2>"$log.txt"
+    pid=$(sed -n 's/^==\([0-9]*\)== Command:.*/\1/p' "$log.txt" | head -n 1)
+    sed -n "s/^==$pid== Collected : *\([0-9]*\).*/\1/p" "$log.txt"
 }
 z=$(count "$zelmora" zelmora)
 m=$(count "$minimal" minimal_label)

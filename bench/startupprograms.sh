@@ -1,7 +1,10 @@
+# shellcheck shell=bash
 # Sourced by the start-up benchmarks. zelmora_startup_programs [BUILD_DIR]
 # sets build, zelmora and minimal: the build tree to measure (without
 # BUILD_DIR the release preset is configured and built first, into
 # build/release) and the paths of the calculator and the one-label program.
+# It also sets galculator to that calculator's path when it is installed
+# (a peer to compare with, never a dependency), empty otherwise.
 zelmora_startup_programs() {
     build="${1:-}"
     if [[ -z "$build" ]]; then
@@ -15,4 +18,34 @@ zelmora_startup_programs() {
     for program in "$zelmora" "$minimal"; do
         [[ -x "$program" ]] || { echo "missing $program (configure with ZELMORA_BUILD_BENCH=ON)" >&2; exit 1; }
     done
+    # shellcheck disable=SC2034  # read by the scripts that source this one
+    galculator="$(command -v galculator || true)"
+}
+
+# zelmora_bench_display OUT_DIR [SCALE]: starts one virtual display for the
+# whole run (ended when the script exits) and exports what the programs
+# measured on it see: DISPLAY, the xcb platform, a C.UTF-8 locale, a private
+# runtime folder and, with SCALE, QT_SCALE_FACTOR.
+zelmora_bench_display() {
+    local out=$1 scale=${2:-} displayfd display=""
+    mkdir -p "$out"
+    command -v Xvfb >/dev/null || { echo "missing Xvfb" >&2; exit 1; }
+    # -displayfd picks a free display number and writes it to the pipe.
+    exec {displayfd}<> <(:)
+    Xvfb -displayfd "$displayfd" -screen 0 1920x1200x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+    zelmora_bench_xvfb=$!
+    trap 'kill "$zelmora_bench_xvfb" 2>/dev/null || true' EXIT
+    for _ in $(seq 100); do
+        read -r -t 0.1 -u "$displayfd" display || true
+        [[ -n "$display" ]] && break
+        kill -0 "$zelmora_bench_xvfb" 2>/dev/null || { cat "$out/xvfb.log" >&2; exit 1; }
+    done
+    [[ -n "$display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+    export XDG_RUNTIME_DIR="$out/runtime"
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    unset QT_SCALE_FACTOR
+    [[ -n "$scale" ]] && export QT_SCALE_FACTOR="$scale"
+    return 0
 }

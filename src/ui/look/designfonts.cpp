@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -10,12 +11,6 @@
 
 namespace zelmora::fonts {
 namespace {
-
-// CJK faces that cover what the Latin-first families lack; Qt falls back
-// through the list character by character.
-const QStringList kCjkSans = {
-    QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
-    QStringLiteral("Source Han Sans SC"), QStringLiteral("Droid Sans Fallback")};
 
 // The installed families, read once. Qt lists a family that more than one
 // foundry makes as "Family [Foundry]"; only the family counts here.
@@ -55,6 +50,19 @@ QFont make(const QStringList& families, double points, QFont::StyleHint hint) {
     return font;
 }
 
+// The windows' own font at another size.
+QFont windowDefaultAt(double points) {
+    QFont font = windowDefault();
+    font.setPixelSize(twips::pointsToPixels(points));
+    return font;
+}
+
+// The family of the face the platform's fallback draws CJK characters in
+// the windows' own font from.
+QString platformCjkFamily() {
+    return QRawFont::fromFont(windowDefault(), QFontDatabase::SimplifiedChinese).familyName();
+}
+
 }  // namespace
 
 // Drawn unhinted. The free Song faces carry no hinting of their own, so hinting
@@ -70,19 +78,17 @@ QFont song(double points) {
     return font;
 }
 
-// Only the first installed face: the rounded font shows one fixed caption,
-// which each face of the list covers whole, so the faces after it would never
-// be drawn from. Naming them would still cost start-up a system-wide fallback
-// search per script (Qt builds the fallback list up front once a font names
-// more than one family); with one family Qt searches only if a character is
-// missing. With none of them installed the list stays whole, as for the
-// other fonts.
+// The first installed rounded face. Without one, the face the platform draws
+// the windows' CJK characters with stands in, so one CJK face file serves
+// every caption. Either is named alone: it covers the caption whole, and a
+// font naming one family makes Qt search for fallbacks only if a character
+// is missing.
 QFont rounded(double points) {
-    QStringList families = {QStringLiteral("幼圆"), QStringLiteral("YouYuan")};
-    families += kCjkSans;
+    const QStringList families = {QStringLiteral("幼圆"), QStringLiteral("YouYuan")};
     const auto first = std::find_if(families.cbegin(), families.cend(), installed);
-    if (first != families.cend()) families = {*first};
-    return make(families, points, QFont::SansSerif);
+    const QString family = first != families.cend() ? *first : platformCjkFamily();
+    if (family.isEmpty()) return windowDefaultAt(points);
+    return make({family}, points, QFont::SansSerif);
 }
 
 QFont kai(double points) {
@@ -93,16 +99,11 @@ QFont kai(double points) {
 }
 
 // Tahoma was the system's UI face. Without it or Verdana, its near twin, the
-// platform's UI face stands in, named alone like the windows' own font, so
-// both share the system's CJK fallback instead of building a second one.
+// platform's UI face stands in. Neither has CJK characters: they come from
+// the platform's CJK fallback, as for the windows' own font.
 QFont tahoma(double points) {
-    QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
-    if (std::none_of(families.cbegin(), families.cend(), installed)) {
-        QFont font = windowDefault();
-        font.setPixelSize(twips::pointsToPixels(points));
-        return font;
-    }
-    families += kCjkSans;
+    const QStringList families = {QStringLiteral("Tahoma"), QStringLiteral("Verdana")};
+    if (std::none_of(families.cbegin(), families.cend(), installed)) return windowDefaultAt(points);
     return make(families, points, QFont::SansSerif);
 }
 

@@ -1,7 +1,15 @@
 // The faces the windows draw with, as the user sees them in the main window.
+#include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
+#include <QSet>
+#include <QTextLayout>
 #include <QtTest>
+#include <algorithm>
 
 #include "ui/windows/form1.h"
 
@@ -14,6 +22,7 @@ private slots:
     void cleanup();
     void typedNumbersReadClearly_data();
     void typedNumbersReadClearly();
+    void sansCaptionsShareOneCjkFace();
 
 private:
     Form1* m_form = nullptr;
@@ -65,6 +74,52 @@ void tst_DesignFonts::typedNumbersReadClearly() {
                             .arg(solid)
                             .arg(typed.size())
                             .arg(QFontInfo(edit->font()).family())));
+}
+
+namespace {
+
+// The families the CJK characters of text are drawn from in font.
+QSet<QString> cjkFamilies(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> families;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (run.rawFont().supportsCharacter(QChar(u'一'))) families << run.rawFont().familyName();
+    return families;
+}
+
+bool installed(const QStringList& families) {
+    return std::any_of(families.cbegin(), families.cend(), QFontDatabase::hasFamily);
+}
+
+}  // namespace
+
+// The sans captions (the rounded hint, the labels in the windows' own face
+// and the buttons) take their CJK characters from one face, so one CJK sans
+// file serves the whole window, whichever the platform prefers. A rounded
+// face or Tahoma, where installed, is a face of its own by design.
+void tst_DesignFonts::sansCaptionsShareOneCjkFace() {
+    if (installed({QStringLiteral("幼圆"), QStringLiteral("YouYuan")}))
+        QSKIP("a rounded face is installed");
+    QSet<QString> families;
+    QStringList seen;  // each caption's CJK faces, for the failure message
+    auto add = [&](const QString& name, const QString& caption, const QFont& font) {
+        const QSet<QString> faces = cjkFamilies(caption, font);
+        families += faces;
+        seen << name + QStringLiteral(": ") + QStringList(faces.cbegin(), faces.cend()).join(u',');
+    };
+    for (const char* name : {"Label2", "Label3", "Label4", "Label6", "Label7"}) {
+        const auto* label = m_form->findChild<QLabel*>(name);
+        QVERIFY(label);
+        add(QLatin1String(name), label->text(), label->font());
+    }
+    const auto* compute = m_form->findChild<QAbstractButton*>("qxbutton1");
+    QVERIFY(compute);
+    if (!installed({QStringLiteral("Tahoma"), QStringLiteral("Verdana")}))
+        add(QStringLiteral("qxbutton1"), compute->text(), compute->font());
+    QVERIFY2(families.size() == 1, qPrintable(seen.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_DesignFonts)

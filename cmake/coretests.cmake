@@ -4,7 +4,17 @@
 # than most cases, ZELMORA_TEST_EACH_CASE=OFF runs each program as one test.
 option(ZELMORA_TEST_EACH_CASE "Register every GoogleTest case of the core as a test of its own" ON)
 
-find_package(GTest REQUIRED)
+# GoogleTest as installed, or built here from its sources with the
+# project's own compiler (Debian's googletest package has them in
+# /usr/src/googletest), as a cross build needs.
+set(ZELMORA_GTEST_SOURCE_DIR "" CACHE PATH "GoogleTest's sources, to build it with the project")
+if(ZELMORA_GTEST_SOURCE_DIR)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${ZELMORA_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+else()
+    find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # Readable UTF-8 for the UTF-16 texts in test names and failure messages.

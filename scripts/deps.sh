@@ -3,8 +3,9 @@
 # missing, so a machine that has them all is not touched. Sourced by ./run
 # and ./test:
 #   zelmora_install_deps run    what building and running the calculator takes
-#   zelmora_install_deps test   that, and what the tests, the sanitizer and
-#                               fuzzing builds, and the benchmarks add
+#   zelmora_install_deps test   that, and what the tests, the sanitizer,
+#                               fuzzing and Windows builds, and the
+#                               benchmarks add
 set -euo pipefail
 
 # Building the calculator (and its package), and the faces it draws with.
@@ -16,16 +17,19 @@ zelmora_run_packages=(
     dpkg-dev file
 )
 
-# The tests (GoogleTest, the window tests on a virtual display, the screen
-# reader tests over AT-SPI and with Orca itself, the package checks), the sanitizer and fuzzing
-# builds (clang), and the benchmarks.
+# The tests (GoogleTest, Python for generated test data, the window tests on
+# a virtual display, the screen reader tests over AT-SPI and with Orca
+# itself, the package checks), the sanitizer and fuzzing builds (clang), the
+# benchmarks, and the core built for Windows with MinGW-w64 and tested under
+# Wine (GoogleTest built from the googletest package's sources).
 zelmora_test_packages=(
     clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libxtst-dev
-    locales desktop-file-utils appstream python3-pil python3-debian
+    locales desktop-file-utils appstream python3 python3-pil python3-debian
     python3-pyatspi at-spi2-core dbus-daemon
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
     hyperfine valgrind
+    g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 # Prints each of the given packages that is not installed.
@@ -53,10 +57,15 @@ zelmora_install_deps() {
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
     fi
     [[ $purpose == test ]] || return 0
-    # The number tests run once under a comma-decimal locale.
-    if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
-        $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-        $sudo locale-gen >/dev/null
-    fi
+    # The number tests run once under a comma-decimal locale; under Wine,
+    # zh_CN gives Windows programs the Chinese ANSI code page (936).
+    local name generate=""
+    for name in de_DE zh_CN; do
+        if ! locale -a 2>/dev/null | grep -qi "^$name\\.utf8\$"; then
+            $sudo sed -i "s/^# *$name.UTF-8 UTF-8/$name.UTF-8 UTF-8/" /etc/locale.gen
+            grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen || echo "$name.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+            generate=yes
+        fi
+    done
+    [[ -z $generate ]] || $sudo locale-gen >/dev/null
 }

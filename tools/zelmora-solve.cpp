@@ -17,7 +17,10 @@
 //                           delta >= 0 "root_outside", "root_inside" with
 //                           √delta = root_outside·√root_inside}
 //
-// Input is UTF-8; each malformed sequence reads as U+FFFD. In a line, the third text
+// Input and arguments are UTF-8 (on Windows the arguments are read as
+// UTF-16, whatever the code page); each malformed sequence reads as U+FFFD.
+// Input and output are bytes on every platform: lines end in a line feed
+// alone and a Ctrl-Z byte is part of its line. In a line, the third text
 // runs to the end of the line, tabs included; missing texts are empty; a CR
 // before the line feed is dropped.
 #include <cstdint>
@@ -27,7 +30,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "console.h"
 #include "solver/solve.h"
 #include "utf.h"
 
@@ -129,7 +134,8 @@ int solveStream(zelmora::Detail detail) {
     return 0;
 }
 
-int solveOnce(const char* a, const char* b, const char* c, zelmora::Detail detail) {
+int solveOnce(const std::string& a, const std::string& b, const std::string& c,
+              zelmora::Detail detail) {
     zelmora::SolveResult result = zelmora::solve(fromUtf8(a), fromUtf8(b), fromUtf8(c), detail);
     std::string text = toUtf8(result.text);
     std::string shown;
@@ -149,15 +155,17 @@ int solveOnce(const char* a, const char* b, const char* c, zelmora::Detail detai
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Bytes in and out, so the JSON lines are the same on every platform.
+    zelmora::tools::useBinaryStandardStreams();
+    std::vector<std::string> args = zelmora::tools::arguments(argc, argv);
     zelmora::Detail detail = zelmora::Detail::Answer;
-    if (argc > 1 && std::string_view(argv[1]) == "--steps") {
+    if (!args.empty() && args.front() == "--steps") {
         detail = zelmora::Detail::WithSteps;
-        --argc;
-        ++argv;
+        args.erase(args.begin());
     }
-    if (argc == 1) return solveStream(detail);
-    if (argc == 4) return solveOnce(argv[1], argv[2], argv[3], detail);
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    if (args.empty()) return solveStream(detail);
+    if (args.size() == 3) return solveOnce(args[0], args[1], args[2], detail);
+    if (args.size() == 1 && args[0] == "--version") {
         std::printf("zelmora-solve %s\n", ZELMORA_VERSION);
         return 0;
     }

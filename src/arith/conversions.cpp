@@ -267,17 +267,23 @@ double divide(double x, double y) {
     return q;
 }
 
-std::int32_t subChecked(std::int32_t x, std::int32_t y) {
-    std::int32_t r;
-    if (__builtin_sub_overflow(x, y, &r)) throw SolveError("32-bit overflow");
-    return r;
+namespace {
+
+// A difference or product of two 32-bit numbers, exact in 64 bits, back in
+// 32 bits where it fits.
+std::int32_t fitted(std::int64_t r) {
+    if (r < std::numeric_limits<std::int32_t>::min() ||
+        r > std::numeric_limits<std::int32_t>::max()) {
+        throw SolveError("32-bit overflow");
+    }
+    return static_cast<std::int32_t>(r);
 }
 
-std::int32_t mulChecked(std::int32_t x, std::int32_t y) {
-    std::int32_t r;
-    if (__builtin_mul_overflow(x, y, &r)) throw SolveError("32-bit overflow");
-    return r;
-}
+}  // namespace
+
+std::int32_t subChecked(std::int32_t x, std::int32_t y) { return fitted(std::int64_t{x} - y); }
+
+std::int32_t mulChecked(std::int32_t x, std::int32_t y) { return fitted(std::int64_t{x} * y); }
 
 std::int32_t negChecked(std::int32_t x) { return subChecked(0, x); }
 

@@ -27,20 +27,23 @@ constexpr std::array<WideUnsigned, 25> kPowersOfTen = [] {
     return powers;
 }();
 
-// 10^0 to 10^24 as long doubles: exact where long double has 64 bits of
-// mantissa, so scaling an estimate rounds once.
-constexpr std::array<long double, 25> kLongPowersOfTen = [] {
-    std::array<long double, 25> powers{};
+// 10^0 to 10^24 in the estimate's type: exact where it has 64 bits of
+// mantissa (up to 10^22 with 53), so scaling an estimate rounds once or
+// nearly so.
+template <typename Real>
+constexpr std::array<Real, 25> kRealPowersOfTen = [] {
+    std::array<Real, 25> powers{};
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
     return powers;
 }();
 
 // size · 10^−e, for |e| within the tables.
-long double scaled(long double size, int e) {
+template <typename Real>
+Real scaled(Real size, int e) {
     if (e < kMinExponent || e > kMaxExponent) throw SolveError("exponent too far");
-    return e <= 0 ? size * kLongPowersOfTen[static_cast<std::size_t>(-e)]
-                  : size / kLongPowersOfTen[static_cast<std::size_t>(e)];
+    return e <= 0 ? size * kRealPowersOfTen<Real>[static_cast<std::size_t>(-e)]
+                  : size / kRealPowersOfTen<Real>[static_cast<std::size_t>(e)];
 }
 
 const WideUnsigned& powerOfTen(int n) {
@@ -122,15 +125,16 @@ int compareMagnitude(const ExactRoot& root, int sign, std::int64_t halves, int e
 // value the estimate decides nothing. Its error is a few units in the last
 // place of a double at worst (about 10^-5 units of the tenth digit), so
 // farther out it rounds, and tells exactness, as the root itself does.
-constexpr long double kUndecided = 1e-3L;
+constexpr double kUndecided = 1e-3;
 
 // The estimate's digits where they are certain: its ten-digit significand
 // when it lies clear of every midpoint and every ten-digit value, else 0.
-std::int64_t certainSignificand(long double scaled) {
+template <typename Real>
+std::int64_t certainSignificand(Real scaled) {
     if (!(scaled > kLeastSignificand + 1 && scaled < kSignificandLimit - 1)) return 0;
-    const long double fraction = scaled - std::floor(scaled);
+    const Real fraction = scaled - std::floor(scaled);
     if (fraction < kUndecided || fraction > 1 - kUndecided ||
-        std::fabs(fraction - 0.5L) < kUndecided) {
+        std::fabs(fraction - Real(0.5)) < kUndecided) {
         return 0;
     }
     return std::llround(scaled);
@@ -140,10 +144,11 @@ std::int64_t certainSignificand(long double scaled) {
 // whose sign is `sign` (not 0): the significand from 10^9 to 10^10 − 1 and
 // its exponent. `size` and `e` are the estimate of |root| and its exponent,
 // which only decide where the search starts.
-RoundedRoot settled(const ExactRoot& root, int sign, long double size, int e) {
+template <typename Real>
+RoundedRoot settled(const ExactRoot& root, int sign, Real size, int e) {
     for (;;) {
         if (e < kMinExponent || e > kMaxExponent) throw SolveError("root out of range");
-        const long double start = scaled(size, e);
+        const Real start = scaled(size, e);
         std::int64_t m = kSignificandLimit;  // kept near the ten-digit range
         if (std::isfinite(start) && start < kSignificandLimit) {
             m = std::max<std::int64_t>(std::llround(start), kLeastSignificand - 1);
@@ -162,8 +167,9 @@ RoundedRoot settled(const ExactRoot& root, int sign, long double size, int e) {
 
 // The root rounded to ten significant digits, halves away from zero: from
 // its estimate where that is certain, otherwise by exact comparisons.
-RoundedRoot rounded(const ExactRoot& root, long double estimate) {
-    const long double size = std::fabs(estimate);
+template <typename Real>
+RoundedRoot rounded(const ExactRoot& root, Real estimate) {
+    const Real size = std::fabs(estimate);
     int e = -9;
     if (std::isfinite(size) && size > 0) {
         e = std::clamp(static_cast<int>(std::floor(std::log10(static_cast<double>(size)))) - 9,
@@ -184,6 +190,34 @@ RoundedRoot rounded(const ExactRoot& root, long double estimate) {
     return result;
 }
 
+// The roots with estimates in Real.
+template <typename Real>
+DecimalRoots decimalRootsIn(std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (a == 0) throw SolveError("not a quadratic equation");
+    // D = b² − 4ac exactly: 4ac alone may need 65 bits.
+    const WideUnsigned bSquared = magnitude(b) * magnitude(b);
+    const WideUnsigned fourAC = magnitude(4 * std::int64_t{a}) * magnitude(c);
+    const bool acNegative = (a < 0) != (c < 0);
+    const WideUnsigned disc = acNegative ? bSquared + fourAC : bSquared - fourAC;
+    const ExactRoot x1(a, b, disc, +1), x2(a, b, disc, -1);
+
+    // Estimates in the numerically stable form q = −(b + sign(b)·√D) / 2,
+    // roots q/a and c/q, so a small root next to a large one keeps its
+    // digits and the search below starts beside the answer.
+    const Real la = a, lb = b, lc = c;
+    if (disc == 0) {
+        const Real root = -lb / (2 * la);
+        return {rounded(x1, root), rounded(x2, root)};
+    }
+    const Real sqrtDisc = std::sqrt(static_cast<Real>(disc.approximate()));
+    // q has the sign of −b, so −b and ∓√D never cancel; it is never 0 here
+    // because √D > 0.
+    const Real q = b >= 0 ? -(lb + sqrtDisc) / 2 : -(lb - sqrtDisc) / 2;
+    // For b ≥ 0, q/a = (−b − √D)/2a is X2; for b < 0 it is X1.
+    const Real byA = q / la, byQ = lc / q;
+    return {rounded(x1, b >= 0 ? byQ : byA), rounded(x2, b >= 0 ? byA : byQ)};
+}
+
 std::u16string ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
 std::u16string superscript(int n) {
@@ -196,29 +230,12 @@ std::u16string superscript(int n) {
 }  // namespace
 
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
-    if (a == 0) throw SolveError("not a quadratic equation");
-    // D = b² − 4ac exactly: 4ac alone may need 65 bits.
-    const WideUnsigned bSquared = magnitude(b) * magnitude(b);
-    const WideUnsigned fourAC = magnitude(4 * std::int64_t{a}) * magnitude(c);
-    const bool acNegative = (a < 0) != (c < 0);
-    const WideUnsigned disc = acNegative ? bSquared + fourAC : bSquared - fourAC;
-    const ExactRoot x1(a, b, disc, +1), x2(a, b, disc, -1);
+    return decimalRootsIn<long double>(a, b, c);
+}
 
-    // Estimates in the numerically stable form q = −(b + sign(b)·√D) / 2,
-    // roots q/a and c/q, so a small root next to a large one keeps its
-    // digits and the search below starts beside the answer.
-    const long double la = a, lb = b, lc = c;
-    if (disc == 0) {
-        const long double root = -lb / (2 * la);
-        return {rounded(x1, root), rounded(x2, root)};
-    }
-    const long double sqrtDisc = std::sqrt(disc.approximate());
-    // q has the sign of −b, so −b and ∓√D never cancel; it is never 0 here
-    // because √D > 0.
-    const long double q = b >= 0 ? -(lb + sqrtDisc) / 2 : -(lb - sqrtDisc) / 2;
-    // For b ≥ 0, q/a = (−b − √D)/2a is X2; for b < 0 it is X1.
-    const long double byA = q / la, byQ = lc / q;
-    return {rounded(x1, b >= 0 ? byQ : byA), rounded(x2, b >= 0 ? byA : byQ)};
+DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c, Estimate estimate) {
+    return estimate == Estimate::Double ? decimalRootsIn<double>(a, b, c)
+                                        : decimalRootsIn<long double>(a, b, c);
 }
 
 std::u16string decimalText(const RoundedRoot& root) {

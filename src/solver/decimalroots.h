@@ -32,6 +32,12 @@ struct DecimalRoots {
 // no digit depends on the compiler's floating-point types.
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c);
 
+// The floating-point type of the estimate: long double, the widest, or
+// double, what long double is with MSVC. The digits are the same with
+// either; decimalRoots uses long double, tests use both.
+enum class Estimate { LongDouble, Double };
+DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c, Estimate estimate);
+
 // A rounded root as students write it, with "." as the decimal point whatever
 // the locale: «2», «0.75», «-0.2247448714», «0.0001234567891»; from 10⁻⁵ down,
 // and from 10¹⁰ up, as «2.157962884×10⁻⁵», «1×10¹⁵» (superscript digits and

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "arith/solveerror.h"
 
@@ -26,9 +27,12 @@ inline double squareRoot(double x) {
 
 // 32-bit addition that fails on overflow.
 inline std::int32_t addChecked(std::int32_t x, std::int32_t y) {
-    std::int32_t r;
-    if (__builtin_add_overflow(x, y, &r)) throw SolveError("32-bit overflow");
-    return r;
+    const std::int64_t r = std::int64_t{x} + y;  // exact in 64 bits
+    if (r < std::numeric_limits<std::int32_t>::min() ||
+        r > std::numeric_limits<std::int32_t>::max()) {
+        throw SolveError("32-bit overflow");
+    }
+    return static_cast<std::int32_t>(r);
 }
 
 }  // namespace zelmora::reference

@@ -15,7 +15,6 @@
 #include <limits>
 #include <map>
 #include <ostream>
-#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +23,7 @@
 #include "arith/conversions.h"
 #include "arith/fractions.h"
 #include "arith/solveerror.h"
+#include "draws.h"
 #include "reference.h"
 #include "solver/radicalroots.h"
 #include "solver/solve.h"
@@ -38,6 +38,7 @@ using zelmora::SolveResult;
 // ---------------------------------------------------------------------------
 // Printing
 
+using zelmora::testdraws::Draws;
 using zelmora::testtext::boxed;
 using zelmora::testtext::number;
 using zelmora::testtext::printable;
@@ -212,12 +213,11 @@ TEST(Differential, YuefenOnSmallAndOddArguments) {
     }
     // Numbers built from repeated small primes, so that a reduction takes
     // several passes (each pass takes every factor out once).
-    std::mt19937 rng(4);
+    Draws draws(4);
     auto smooth = [&] {
-        std::int64_t n = std::uniform_int_distribution<int>(0, 1)(rng) ? -1 : 1;
-        for (int f = std::uniform_int_distribution<int>(0, 7)(rng); f > 0; --f) {
-            const int prime =
-                std::array{2, 2, 2, 3, 3, 5, 7}[std::uniform_int_distribution<int>(0, 6)(rng)];
+        std::int64_t n = draws.below(2) ? -1 : 1;
+        for (auto f = draws.below(8); f > 0; --f) {
+            const int prime = std::array{2, 2, 2, 3, 3, 5, 7}[draws.below(7)];
             if (std::abs(n * prime) <= 4000) n *= prime;
         }
         return static_cast<double>(n);
@@ -254,12 +254,10 @@ TEST(Differential, HuajianOnRangesSquaresAndLimits) {
     // Perfect squares and small multiples of them up to the 32-bit limit:
     // cheap for the reference, which only counts to each square factor and
     // then to the square-free rest.
-    std::mt19937 rng(20261216);
-    std::uniform_int_distribution<std::int64_t> root(2, 46340);
-    std::uniform_int_distribution<int> rest(1, 30);
+    Draws draws(20261216);
     for (int i = 0; i < 300; ++i) {
-        const std::int64_t k = root(rng);
-        const std::int64_t m = rest(rng);
+        const std::int64_t k = draws.between(2, 46340);
+        const std::int64_t m = draws.between(1, 30);
         if (k * k * m <= kMax32) calls.push_back(huajian(static_cast<double>(k * k * m)));
     }
     for (std::int64_t k : {46340LL, 46339LL, 46337LL, 32768LL, 32767LL, 65536LL / 2, 2LL, 3LL}) {
@@ -292,13 +290,11 @@ TEST(Differential, ZuixiaogongbeishuOnSmallAndLimitArguments) {
 }
 
 TEST(Differential, ZuidagongyueshuOnRandomAndLimitArguments) {
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<std::int32_t> numbers(-60, 150);
-    std::uniform_int_distribution<std::int32_t> limits(-5, 160);
+    Draws draws(7);
     expectAgreement(20000, [&] {
-        const std::int32_t x = numbers(rng);
-        const std::int32_t y = numbers(rng);
-        return zuidagongyueshu(x, y, limits(rng));
+        const auto x = static_cast<std::int32_t>(draws.between(-60, 150));
+        const auto y = static_cast<std::int32_t>(draws.between(-60, 150));
+        return zuidagongyueshu(x, y, static_cast<std::int32_t>(draws.between(-5, 160)));
     });
     expectAgreement({zuidagongyueshu(kMin32, 6, 4), zuidagongyueshu(kMin32, kMin32, 5),
                      zuidagongyueshu(0, 0, 5), zuidagongyueshu(6, kMin32, kMax32),
@@ -337,7 +333,7 @@ TEST(Differential, RadicalRootsOnNormalisedEquations) {
 // the reading refuses and random text.
 class BoxGenerator {
 public:
-    explicit BoxGenerator(std::uint32_t seed) : m_rng(seed) {}
+    explicit BoxGenerator(std::uint32_t seed) : m_draws(seed) {}
 
     std::array<std::u16string, 3> next() {
         if (chance(0.3)) return decorate(rationalRoots());
@@ -345,10 +341,8 @@ public:
     }
 
 private:
-    bool chance(double p) { return std::bernoulli_distribution(p)(m_rng); }
-    std::int64_t uniform(std::int64_t lo, std::int64_t hi) {
-        return std::uniform_int_distribution<std::int64_t>(lo, hi)(m_rng);
-    }
+    bool chance(double p) { return m_draws.chance(p); }
+    std::int64_t uniform(std::int64_t lo, std::int64_t hi) { return m_draws.between(lo, hi); }
     template <class T>
     const T& pick(const std::vector<T>& items) {
         return items[static_cast<std::size_t>(uniform(0, std::int64_t(items.size()) - 1))];
@@ -463,7 +457,7 @@ private:
     }
 
     std::u16string box() {
-        const double roll = std::uniform_real_distribution<double>(0, 1)(m_rng);
+        const double roll = m_draws.fraction();
         std::u16string out;
         if (roll < 0.5) {
             out = wholeText(coefficient());
@@ -499,7 +493,7 @@ private:
         return s;
     }
 
-    std::mt19937 m_rng;
+    Draws m_draws;
 };
 
 // Inputs whose reference run stays short; costlier ones are drawn again.

@@ -4,12 +4,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <limits>
-#include <random>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "arith/solveerror.h"
+#include "draws.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -168,16 +170,14 @@ INSTANTIATE_TEST_SUITE_P(
                     EquationCase{u"0", u"2", u"1"}));         // failure: no decimals
 
 TEST(DecimalsOfAnswers, AgreeOnGeneratedEquations) {
-    std::mt19937 random(20261216);
-    const auto whole = [&](std::int32_t limit) {
-        return std::uniform_int_distribution<std::int32_t>(-limit, limit)(random);
-    };
+    testdraws::Draws draws(20261216);
+    const auto whole = [&](std::int32_t limit) { return draws.between(-limit, limit); };
     const auto box = [&](std::int32_t limit) {
         std::u16string text;
         for (char ch : std::to_string(whole(limit))) text += static_cast<char16_t>(ch);
-        if (random() % 4 == 0) {
+        if (draws.below(4) == 0) {
             text += u'/';
-            for (char ch : std::to_string(1 + random() % 40)) text += static_cast<char16_t>(ch);
+            for (char ch : std::to_string(draws.between(1, 40))) text += static_cast<char16_t>(ch);
         }
         return text;
     };
@@ -196,8 +196,8 @@ TEST(DecimalsOfAnswers, AgreeOnGeneratedEquations) {
             // Small, large and mixed magnitudes: large a with small c gives
             // tiny roots, large c with small a gives large ones.
             const std::int32_t limits[] = {10, 1000, 46340, 536870911};
-            const std::int32_t la = limits[random() % 4], lc = limits[random() % 4];
-            expectDecimalsMatchAnswer(box(la), box(random() % 2 ? 100 : 46340), box(lc));
+            const std::int32_t la = limits[draws.below(4)], lc = limits[draws.below(4)];
+            expectDecimalsMatchAnswer(box(la), box(draws.below(2) ? 100 : 46340), box(lc));
         }
         if (HasFailure()) return;
     }
@@ -214,9 +214,21 @@ void PrintTo(const NearTieCase& t, std::ostream* os) {
 
 class NearTies : public testing::TestWithParam<NearTieCase> {};
 
+// Both estimates: with a double, as long double is with MSVC, far more
+// roots lie where only the exact comparisons decide.
+constexpr Estimate kEstimates[] = {Estimate::LongDouble, Estimate::Double};
+
+const char* estimateName(Estimate estimate) {
+    return estimate == Estimate::Double ? "double estimate" : "long double estimate";
+}
+
 TEST_P(NearTies, AreRoundedOnceFromTheExactRoot) {
-    EXPECT_EQ(decimalRootsText(decimalRoots(GetParam().a, GetParam().b, GetParam().c)),
-              GetParam().text);
+    for (Estimate estimate : kEstimates) {
+        EXPECT_EQ(
+            decimalRootsText(decimalRoots(GetParam().a, GetParam().b, GetParam().c, estimate)),
+            GetParam().text)
+            << estimateName(estimate);
+    }
 }
 
 // Roots within a millionth of a unit of the tenth digit from a midpoint, where
@@ -272,6 +284,65 @@ const NearTieCase kNearTies[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Roots, NearTies, testing::ValuesIn(kNearTies));
+
+// Equations written by nearties.py at build time: a root within a
+// thousandth of a unit of its tenth digit from a midpoint or a ten-digit
+// value, or exactly on one, with both roots rounded by Python's decimal
+// module to 120 digits. Each line: a b c, then significand, exponent and
+// exactness of X1 and of X2.
+struct GeneratedNearTie {
+    std::int32_t a = 0, b = 0, c = 0;
+    DecimalRoots roots;
+};
+
+std::optional<GeneratedNearTie> parseNearTie(std::string_view line) {
+    std::int64_t fields[9];
+    const char* next = line.data();
+    const char* const end = line.data() + line.size();
+    for (std::int64_t& field : fields) {
+        while (next < end && *next == ' ') ++next;
+        const auto [stop, ec] = std::from_chars(next, end, field);
+        if (ec != std::errc()) return std::nullopt;
+        next = stop;
+    }
+    const auto root = [&](int first) {
+        return RoundedRoot{fields[first], static_cast<int>(fields[first + 1]),
+                           fields[first + 2] != 0};
+    };
+    return GeneratedNearTie{static_cast<std::int32_t>(fields[0]),
+                            static_cast<std::int32_t>(fields[1]),
+                            static_cast<std::int32_t>(fields[2]),
+                            {root(3), root(6)}};
+}
+
+std::string rootText(const RoundedRoot& root) {
+    return std::to_string(root.significand) + "e" + std::to_string(root.exponent) +
+           (root.exact ? " exactly" : "");
+}
+
+bool sameRoot(const RoundedRoot& x, const RoundedRoot& y) {
+    return x.significand == y.significand && x.exponent == y.exponent && x.exact == y.exact;
+}
+
+TEST(NearTies, GeneratedSetIsRoundedOnceFromTheExactRoots) {
+    std::ifstream file(ZELMORA_NEAR_TIES_FILE, std::ios::binary);
+    ASSERT_TRUE(file) << "no " << ZELMORA_NEAR_TIES_FILE << " (written when the tests are built)";
+    int count = 0, failures = 0;
+    for (std::string line; std::getline(file, line) && failures < 10; ++count) {
+        const std::optional<GeneratedNearTie> tie = parseNearTie(line);
+        ASSERT_TRUE(tie) << "line " << count + 1 << ": " << line;
+        for (Estimate estimate : kEstimates) {
+            const DecimalRoots got = decimalRoots(tie->a, tie->b, tie->c, estimate);
+            const bool same = sameRoot(got.x1, tie->roots.x1) && sameRoot(got.x2, tie->roots.x2);
+            EXPECT_TRUE(same) << tie->a << ", " << tie->b << ", " << tie->c << " with "
+                              << estimateName(estimate) << ": X1 " << rootText(got.x1) << ", X2 "
+                              << rootText(got.x2) << "; want X1 " << rootText(tie->roots.x1)
+                              << ", X2 " << rootText(tie->roots.x2);
+            failures += same ? 0 : 1;
+        }
+    }
+    EXPECT_GE(count, 3000);
+}
 
 // Beyond what the calculator answers, the contract holds for every 32-bit
 // coefficient: here 4ac needs 65 bits and the largest root is above 2^31.

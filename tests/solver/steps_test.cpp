@@ -5,7 +5,6 @@
 #include <numeric>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>

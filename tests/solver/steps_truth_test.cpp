@@ -7,12 +7,12 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "draws.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -448,12 +448,8 @@ public:
     }
 
 private:
-    std::int64_t pick(std::int64_t n) {
-        return std::uniform_int_distribution<std::int64_t>(0, n - 1)(m_random);
-    }
-    std::int64_t whole(std::int64_t low, std::int64_t high) {
-        return std::uniform_int_distribution<std::int64_t>(low, high)(m_random);
-    }
+    std::int64_t pick(std::int64_t n) { return m_draws.between(0, n - 1); }
+    std::int64_t whole(std::int64_t low, std::int64_t high) { return m_draws.between(low, high); }
     static std::u16string ascii(std::int64_t v) {
         const std::string digits = std::to_string(v);
         return std::u16string(digits.begin(), digits.end());
@@ -462,7 +458,7 @@ private:
         for (char16_t& ch : text) ch = static_cast<char16_t>(ch - u'!' + u'！');
         return text;
     }
-    std::mt19937_64 m_random{20261216};
+    testdraws::Draws m_draws{20261216};
 };
 
 TEST(StepsTruth, EveryStepOfThousandsOfEquationsIsTrue) {

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "draws.h"
 #include "reference.h"
 #include "utf.h"
 
@@ -53,19 +53,16 @@ public:
     }
 
 private:
-    std::size_t pick(std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(m_random);
-    }
+    std::size_t pick(std::size_t n) { return static_cast<std::size_t>(m_draws.below(n)); }
     std::u16string whole(int low, int high) {
-        std::string digits =
-            std::to_string(std::uniform_int_distribution<int>(low, high)(m_random));
+        const std::string digits = std::to_string(m_draws.between(low, high));
         return std::u16string(digits.begin(), digits.end());
     }
     std::u16string blanked(std::u16string text) {
         text.insert(pick(text.size() + 1), u" ");
         return u" " + text + u" ";
     }
-    std::mt19937 m_random{20261216};
+    zelmora::testdraws::Draws m_draws{20261216};
 };
 
 }  // namespace

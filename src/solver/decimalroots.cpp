@@ -20,19 +20,12 @@ constexpr std::int64_t kSignificandLimit = 10'000'000'000;
 constexpr int kMinExponent = -24;
 constexpr int kMaxExponent = 24;
 
-constexpr std::array<WideUnsigned, 25> kPowersOfTen = [] {
-    std::array<WideUnsigned, 25> powers{};
-    powers[0] = 1;
-    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-    return powers;
-}();
-
-// 10^0 to 10^24 in the estimate's type: exact where it has 64 bits of
-// mantissa (up to 10^22 with 53), so scaling an estimate rounds once or
-// nearly so.
-template <typename Real>
-constexpr std::array<Real, 25> kRealPowersOfTen = [] {
-    std::array<Real, 25> powers{};
+// 10^0 to 10^24: exact as WideUnsigned; in an estimate's type exact where
+// it has 64 bits of mantissa (up to 10^22 with 53), so scaling an estimate
+// rounds once or nearly so.
+template <typename Number>
+constexpr std::array<Number, 25> kPowersOfTen = [] {
+    std::array<Number, 25> powers{};
     powers[0] = 1;
     for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
     return powers;
@@ -42,13 +35,14 @@ constexpr std::array<Real, 25> kRealPowersOfTen = [] {
 template <typename Real>
 Real scaled(Real size, int e) {
     if (e < kMinExponent || e > kMaxExponent) throw SolveError("exponent too far");
-    return e <= 0 ? size * kRealPowersOfTen<Real>[static_cast<std::size_t>(-e)]
-                  : size / kRealPowersOfTen<Real>[static_cast<std::size_t>(e)];
+    return e <= 0 ? size * kPowersOfTen<Real>[static_cast<std::size_t>(-e)]
+                  : size / kPowersOfTen<Real>[static_cast<std::size_t>(e)];
 }
 
 const WideUnsigned& powerOfTen(int n) {
-    if (n < 0 || n >= static_cast<int>(kPowersOfTen.size())) throw SolveError("exponent too far");
-    return kPowersOfTen[static_cast<std::size_t>(n)];
+    const auto& powers = kPowersOfTen<WideUnsigned>;
+    if (n < 0 || n >= static_cast<int>(powers.size())) throw SolveError("exponent too far");
+    return powers[static_cast<std::size_t>(n)];
 }
 
 WideUnsigned magnitude(std::int64_t x) {

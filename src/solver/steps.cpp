@@ -1,6 +1,7 @@
 #include "solver/steps.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <numeric>
 
 #include "arith/conversions.h"
@@ -196,6 +197,10 @@ Steps stepsToRoots(Work work, std::u16string_view rootText, std::u16string_view 
 }
 
 std::u16string plainMath(std::u16string_view line) {
+    // What each of kMathSigns becomes, in its order; √ opens a parenthesis.
+    constexpr std::u16string_view kSpelled[] = {u"^2", u"sqrt(", u"+/-", u"*",
+                                                u"-",  u"D",     u"1",   u"2"};
+    static_assert(std::size(kSpelled) == kMathSigns.size());
     std::u16string out;
     bool inRoot = false;  // inside the digits (or Δ) after √, closed by ")"
     for (char16_t ch : line) {
@@ -204,34 +209,12 @@ std::u16string plainMath(std::u16string_view line) {
             out += u')';
             inRoot = false;
         }
-        switch (ch) {
-            case u'²':
-                out += u"^2";
-                break;
-            case u'√':
-                out += u"sqrt(";
-                inRoot = true;
-                break;
-            case u'±':
-                out += u"+/-";
-                break;
-            case u'×':
-                out += u'*';
-                break;
-            case u'−':
-                out += u'-';
-                break;
-            case u'Δ':
-                out += u'D';
-                break;
-            case u'₁':
-                out += u'1';
-                break;
-            case u'₂':
-                out += u'2';
-                break;
-            default:
-                out += ch;
+        const std::size_t sign = kMathSigns.find(ch);
+        if (sign == std::u16string_view::npos) {
+            out += ch;
+        } else {
+            out += kSpelled[sign];
+            if (ch == u'√') inRoot = true;
         }
     }
     if (inRoot) out += u')';

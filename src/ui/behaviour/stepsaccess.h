@@ -14,10 +14,9 @@ namespace zelmora {
 // The ways to the worked solution in the main window, all leading to two
 // actions, «查看解题过程» (Ctrl+I) and «复制解题过程» (Ctrl+Shift+C):
 // - a right click on the answer label opens a menu of both;
-// - the Menu key or Shift+F10 opens the same menu under the answer when a
-//   button holds the focus, and adds both, under a separator, to a text
-//   box's own edit menu (right click too) when a box does, since the answer
-//   label never takes the focus;
+// - the Menu key or Shift+F10 opens the same menu under the answer when the
+//   answer or a button holds the focus, and adds both, under a separator, to
+//   a text box's own edit menu (right click too) when a box does;
 // - a double-click on the answer views the steps;
 // - the two shortcuts work anywhere in the window.
 // Both actions are disabled while the last Compute left no steps.

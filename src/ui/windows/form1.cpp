@@ -237,10 +237,10 @@ void Form1::compute() {
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(windowtexts::kWorking));
     if (result.outcome == Outcome::Answer) {
-        m_slide->setAnswerText(qs(result.text), qs(decimalRootsText(*result.decimals)) +
-                                                    QLatin1Char('\n') +
-                                                    qs(windowtexts::kStepsHint),
-                               entries);
+        // The answer's tooltip: its roots as decimals, then the way to its steps.
+        const QString tooltip = qs(decimalRootsText(*result.decimals)) + QLatin1Char('\n') +
+                                qs(windowtexts::kStepsHint);
+        m_slide->setAnswerText(qs(result.text), tooltip, entries);
         m_compute->setText(qs(windowtexts::kIdle));
         gundong();
         return;

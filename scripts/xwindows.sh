@@ -8,6 +8,18 @@ zelmora_release_program() {
     echo build/app/src/app/zelmora
 }
 
+# Runs the calling script again on a virtual display of its own, a screen of
+# $1 (WIDTHxHEIGHT) with a white root window so the rounded corners show
+# against white, as: SCRIPT --inside PROGRAM [ARGS...]. PROGRAM ($2) is made
+# absolute; empty, the optimised calculator is built first. Never returns.
+zelmora_rerun_on_own_display() {
+    local screen=$1 program=$2
+    shift 2
+    [[ -n "$program" ]] || program=$(zelmora_release_program)
+    mkdir -p docs
+    exec xvfb-run -a -s "-screen 0 ${screen}x24 -wr" "$0" --inside "$(realpath "$program")" "$@"
+}
+
 # Prints the id of the window titled exactly $1 once it appears (5 s at most).
 zelmora_wait_for_window() {
     local title=$1 window=""

@@ -45,11 +45,7 @@ for shot in "$@"; do
         # Without a window manager the keyboard goes where the pointer is,
         # unless the window is given the focus.
         xdotool windowfocus --sync "$window"
-        # Text1 has the focus at start; Tab moves on to Text2 and Text3.
-        for i in "${!coefficients[@]}"; do
-            [[ $i -gt 0 ]] && xdotool key Tab
-            xdotool type --delay 40 -- "${coefficients[$i]}"
-        done
+        zelmora_type_coefficients "${coefficients[@]}"
     fi
     # The pointer away from the window, so nothing shows its hover state.
     xdotool mousemove 1910 1190

@@ -24,11 +24,7 @@ for scale in 1 2; do
     # Without a window manager the keyboard goes where the pointer is,
     # unless the window is given the focus.
     xdotool windowfocus --sync "$window"
-    xdotool type --delay 40 "3/4"
-    xdotool key Tab
-    xdotool type --delay 40 -- "-3"
-    xdotool key Tab
-    xdotool type --delay 40 "2"
+    zelmora_type_coefficients 3/4 -3 2
     xdotool key Return
     sleep 2  # the answer slides in
     xdotool key ctrl+i

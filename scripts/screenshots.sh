@@ -21,12 +21,8 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(zelmora_wait_for_window Zelmora)
 sleep 0.5
 
-# Text1 has the focus at start: type the three coefficients, Enter computes.
-xdotool type --delay 40 "2"
-xdotool key Tab
-xdotool type --delay 40 -- "-4"
-xdotool key Tab
-xdotool type --delay 40 -- "-1"
+# The three coefficients; Enter computes.
+zelmora_type_coefficients 2 -4 -1
 xdotool key Return
 sleep 2  # the answer slides in and the Copy button shows
 # The pointer away from the window, so no button shows its hover edge.

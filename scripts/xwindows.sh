@@ -32,6 +32,16 @@ zelmora_wait_for_window() {
     echo "$window"
 }
 
+# Types each argument into the next coefficient box, Tab between them;
+# Text1 has the focus when the window opens.
+zelmora_type_coefficients() {
+    local i
+    for ((i = 1; i <= $#; i++)); do
+        [[ $i -gt 1 ]] && xdotool key Tab
+        xdotool type --delay 40 -- "${!i}"
+    done
+}
+
 # Saves window $1 to $2 with a margin of $3 pixels of the root window around it.
 zelmora_shoot() {
     local id=$1 out=$2 margin=$3

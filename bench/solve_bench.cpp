@@ -45,21 +45,13 @@ const std::vector<Input>& inputs() {
     return table;
 }
 
-void BM_Solve(benchmark::State& state) {
+// One Compute; with Detail::WithSteps also its worked solution, as the
+// window asks for it.
+void BM_Solve(benchmark::State& state, zelmora::Detail detail) {
     const Input& input = inputs()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(input.name);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zelmora::solve(input.a, input.b, input.c));
-    }
-}
-
-// The same Compute with its worked solution, as the window asks for it.
-void BM_SolveWithSteps(benchmark::State& state) {
-    const Input& input = inputs()[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(input.name);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            zelmora::solve(input.a, input.b, input.c, zelmora::Detail::WithSteps));
+        benchmark::DoNotOptimize(zelmora::solve(input.a, input.b, input.c, detail));
     }
 }
 
@@ -87,10 +79,12 @@ void BM_Reference(benchmark::State& state) {
 
 void registerAll() {
     for (std::size_t i = 0; i < inputs().size(); ++i) {
-        benchmark::RegisterBenchmark("Solve", BM_Solve)->Arg(static_cast<int>(i));
+        benchmark::RegisterBenchmark("Solve", BM_Solve, zelmora::Detail::Answer)
+            ->Arg(static_cast<int>(i));
     }
     for (std::size_t i = 0; i < inputs().size(); ++i) {
-        benchmark::RegisterBenchmark("SolveWithSteps", BM_SolveWithSteps)->Arg(static_cast<int>(i));
+        benchmark::RegisterBenchmark("SolveWithSteps", BM_Solve, zelmora::Detail::WithSteps)
+            ->Arg(static_cast<int>(i));
     }
     for (std::size_t i = 0; i < inputs().size(); ++i) {
         if (!inputs()[i].referenceFinishes) continue;

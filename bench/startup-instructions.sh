@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Instructions to the first frame: the calculator and the one-label program
-# (bench/startup/minimal_label.cpp) each run once under callgrind on a
+# (bench/startup/minimal_label.cpp) each run once under callgrind on one
 # virtual display and quit after their first painted frame. A figure that a
 # machine busy with other work does not blur, unlike bench/startup.sh's
 # times.
@@ -21,12 +21,9 @@ shift $((OPTIND - 1))
 
 source bench/startupprograms.sh
 zelmora_startup_programs "${1:-}"
-for tool in valgrind xvfb-run; do
-    command -v "$tool" >/dev/null || { echo "missing $tool" >&2; exit 1; }
-done
+command -v valgrind >/dev/null || { echo "missing valgrind" >&2; exit 1; }
 out="$(realpath "$build")/startup-bench"
-mkdir -p "$out/runtime"
-chmod 700 "$out/runtime"
+zelmora_bench_display "$out" "$scale"
 
 # Qt's D-Bus thread looks for a session bus; without one, libdbus forks a
 # child to start a bus (it ends at once where dbus-launch is missing), and
@@ -36,9 +33,7 @@ chmod 700 "$out/runtime"
 count() {  # program name -> instructions to the first frame
     local log="$out/callgrind.$2.$scale" pid
     rm -f "$log".*.out
-    ZELMORA_EXIT_AFTER_FIRST_FRAME=1 QT_QPA_PLATFORM=xcb LANG=C.UTF-8 QT_SCALE_FACTOR="$scale" \
-        XDG_RUNTIME_DIR="$out/runtime" \
-        xvfb-run -a -s "-screen 0 1920x1200x24" \
+    ZELMORA_EXIT_AFTER_FIRST_FRAME=1 \
         valgrind --tool=callgrind --callgrind-out-file="$log.%p.out" "$1" 2>"$log.txt"
     pid=$(sed -n 's/^==\([0-9]*\)== Command:.*/\1/p' "$log.txt" | head -n 1)
     sed -n "s/^==$pid== Collected : *\([0-9]*\).*/\1/p" "$log.txt"

@@ -33,9 +33,8 @@ shift $((OPTIND - 1))
 
 source bench/startupprograms.sh
 zelmora_startup_programs "${1:-}"
-command -v python3 >/dev/null || { echo "missing python3" >&2; exit 1; }
-zelmora_bench_display "$build/startup-bench" "$scale"
 out="$build/startup-bench"
+zelmora_bench_display "$out" "$scale"
 
 # A program that does not reach its first frame would hang the benchmark.
 for program in "$zelmora" "$minimal"; do

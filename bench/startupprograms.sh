@@ -4,8 +4,11 @@
 # BUILD_DIR the release preset is configured and built first, into
 # build/release) and the paths of the calculator and the one-label program.
 # It also sets galculator to that calculator's path when it is installed
-# (a peer to compare with, never a dependency), empty otherwise.
+# (a peer to compare with, never a dependency), empty otherwise, and stops
+# the script when python3, which every start-up benchmark reports with, is
+# missing.
 zelmora_startup_programs() {
+    command -v python3 >/dev/null || { echo "missing python3" >&2; exit 1; }
     build="${1:-}"
     if [[ -z "$build" ]]; then
         cmake --preset release >/dev/null

@@ -23,12 +23,9 @@ if [[ "${1:-}" != "--inside" ]]; then
         program="$1"
         shift
     fi
-    [[ -n "$program" ]] || program=$(zelmora_release_program)
     shots=("$@")
     [[ ${#shots[@]} -gt 0 ]] || shots=(1=docs/screenshot-1x.png 2=docs/screenshot-2x.png)
-    mkdir -p docs
-    # -wr: a white root window, so the rounded corners show against white.
-    exec xvfb-run -a -s "-screen 0 1920x1200x24 -wr" "$0" --inside "$(realpath "$program")" "$coefficients" "${shots[@]}"
+    zelmora_rerun_on_own_display 1920x1200 "$program" "$coefficients" "${shots[@]}"
 fi
 program="$2"
 read -r -a coefficients <<<"$3"
@@ -48,11 +45,7 @@ for shot in "$@"; do
         # Without a window manager the keyboard goes where the pointer is,
         # unless the window is given the focus.
         xdotool windowfocus --sync "$window"
-        # Text1 has the focus at start; Tab moves on to Text2 and Text3.
-        for i in "${!coefficients[@]}"; do
-            [[ $i -gt 0 ]] && xdotool key Tab
-            xdotool type --delay 40 -- "${coefficients[$i]}"
-        done
+        zelmora_type_coefficients "${coefficients[@]}"
     fi
     # The pointer away from the window, so nothing shows its hover state.
     xdotool mousemove 1910 1190

@@ -9,13 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xwindows.sh
 
-if [[ "${1:-}" != "--inside" ]]; then
-    program="${1:-}"
-    [[ -n "$program" ]] || program=$(zelmora_release_program)
-    mkdir -p docs
-    # -wr: a white root window, so the rounded corners show against white.
-    exec xvfb-run -a -s "-screen 0 1920x1400x24 -wr" "$0" --inside "$(realpath "$program")"
-fi
+[[ "${1:-}" == "--inside" ]] || zelmora_rerun_on_own_display 1920x1400 "${1:-}"
 program="$2"
 
 export LANG=C.UTF-8
@@ -30,11 +24,7 @@ for scale in 1 2; do
     # Without a window manager the keyboard goes where the pointer is,
     # unless the window is given the focus.
     xdotool windowfocus --sync "$window"
-    xdotool type --delay 40 "3/4"
-    xdotool key Tab
-    xdotool type --delay 40 -- "-3"
-    xdotool key Tab
-    xdotool type --delay 40 "2"
+    zelmora_type_coefficients 3/4 -3 2
     xdotool key Return
     sleep 2  # the answer slides in
     xdotool key ctrl+i

@@ -10,13 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xwindows.sh
 
-if [[ "${1:-}" != "--inside" ]]; then
-    program="${1:-}"
-    [[ -n "$program" ]] || program=$(zelmora_release_program)
-    mkdir -p docs
-    # -wr: a white root window, so the rounded corners show against white.
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -wr" "$0" --inside "$(realpath "$program")"
-fi
+[[ "${1:-}" == "--inside" ]] || zelmora_rerun_on_own_display 1024x768 "${1:-}"
 program="$2"
 
 export LANG=C.UTF-8
@@ -27,12 +21,8 @@ trap 'kill "$pid" 2>/dev/null || true' EXIT
 window=$(zelmora_wait_for_window Zelmora)
 sleep 0.5
 
-# Text1 has the focus at start: type the three coefficients, Enter computes.
-xdotool type --delay 40 "2"
-xdotool key Tab
-xdotool type --delay 40 -- "-4"
-xdotool key Tab
-xdotool type --delay 40 -- "-1"
+# The three coefficients; Enter computes.
+zelmora_type_coefficients 2 -4 -1
 xdotool key Return
 sleep 2  # the answer slides in and the Copy button shows
 # The pointer away from the window, so no button shows its hover edge.

@@ -8,6 +8,18 @@ zelmora_release_program() {
     echo build/app/src/app/zelmora
 }
 
+# Runs the calling script again on a virtual display of its own, a screen of
+# $1 (WIDTHxHEIGHT) with a white root window so the rounded corners show
+# against white, as: SCRIPT --inside PROGRAM [ARGS...]. PROGRAM ($2) is made
+# absolute; empty, the optimised calculator is built first. Never returns.
+zelmora_rerun_on_own_display() {
+    local screen=$1 program=$2
+    shift 2
+    [[ -n "$program" ]] || program=$(zelmora_release_program)
+    mkdir -p docs
+    exec xvfb-run -a -s "-screen 0 ${screen}x24 -wr" "$0" --inside "$(realpath "$program")" "$@"
+}
+
 # Prints the id of the window titled exactly $1 once it appears (5 s at most).
 zelmora_wait_for_window() {
     local title=$1 window=""
@@ -18,6 +30,16 @@ zelmora_wait_for_window() {
     done
     [[ -n "$window" ]] || { echo "the window \"$title\" did not appear" >&2; return 1; }
     echo "$window"
+}
+
+# Types each argument into the next coefficient box, Tab between them;
+# Text1 has the focus when the window opens.
+zelmora_type_coefficients() {
+    local i
+    for ((i = 1; i <= $#; i++)); do
+        [[ $i -gt 1 ]] && xdotool key Tab
+        xdotool type --delay 40 -- "${!i}"
+    done
 }
 
 # Saves window $1 to $2 with a margin of $3 pixels of the root window around it.

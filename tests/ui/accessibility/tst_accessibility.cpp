@@ -11,9 +11,9 @@
 #include <qpa/qplatformintegration.h>
 #endif
 
+#include "form1testcase.h"
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -65,12 +65,9 @@ bool reachable(QAccessibleInterface* root, QAccessibleInterface* wanted) {
 
 }  // namespace
 
-class tst_Accessibility : public QObject {
+class tst_Accessibility : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void names_data();
     void names();
     void answerText();
@@ -81,21 +78,7 @@ private slots:
 
 private:
     QWidget* find(const QString& window, const QString& name);
-
-    Form1* m_form = nullptr;
 };
-
-void tst_Accessibility::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_Accessibility::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_Accessibility::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
     QWidget* top = m_form;

@@ -5,8 +5,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "form1testcase.h"
 #include "messageanswerer.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -18,12 +18,9 @@ using namespace zelmora::windowtesting;
 
 // The main window's Compute: the boxes read, the answer slid in or one
 // message shown, what the answer label offers beside it.
-class tst_Form1Compute : public QObject {
+class tst_Form1Compute : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void computeEndToEnd_data();
     void computeEndToEnd();
     void failureEndings_data();
@@ -34,22 +31,7 @@ private slots:
     void noIdleTimerDuringSlide();
     void decimalsBesideAnswer_data();
     void decimalsBesideAnswer();
-
-private:
-    Form1* m_form = nullptr;
 };
-
-void tst_Form1Compute::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_Form1Compute::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_Form1Compute::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 // Whether anything is connected to a timer's timeout.
 struct TimeoutProbe : QObject {

@@ -3,8 +3,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "form1testcase.h"
 #include "messageanswerer.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -22,33 +22,15 @@ const QString kRule(40, QLatin1Char('-'));
 
 // The main window's Copy: what it puts on the clipboard and confirms, by
 // button and by Ctrl+C.
-class tst_Form1Copy : public QObject {
+class tst_Form1Copy : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void copyMessage_data();
     void copyMessage();
     void copyShortcut_data();
     void copyShortcut();
     void hiddenCopyIgnoresPress();
-
-private:
-    Form1* m_form = nullptr;
 };
-
-void tst_Form1Copy::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_Form1Copy::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_Form1Copy::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 // Copy takes the caption and names the equation that caption was computed
 // from, as the boxes read then: not a later Compute that failed, not one

@@ -1,8 +1,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "form1testcase.h"
 #include "messageanswerer.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -14,32 +14,14 @@ using namespace zelmora::windowtesting;
 
 // Dragging the main window: where a drag may start, and the snap that ends
 // it (the snap's thresholds are tst_snap's).
-class tst_Form1Drag : public QObject {
+class tst_Form1Drag : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void dragFrom_data();
     void dragFrom();
     void snapAfterRelease_data();
     void snapAfterRelease();
-
-private:
-    Form1* m_form = nullptr;
 };
-
-void tst_Form1Drag::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_Form1Drag::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_Form1Drag::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 // Where a left-button drag starts decides whether the window moves.
 void tst_Form1Drag::dragFrom_data() {

@@ -1,8 +1,8 @@
 #include <QClipboard>
 #include <QtTest>
 
+#include "form1testcase.h"
 #include "messageanswerer.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -13,32 +13,14 @@ using zelmora::qxbutton;
 using namespace zelmora::windowtesting;
 
 // The main window without a mouse: Tab, Enter, held keys.
-class tst_Form1Keys : public QObject {
+class tst_Form1Keys : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void keyboardOnly();
     void enterHeldInBox_data();
     void enterHeldInBox();
     void heldEnterKeepsMessageOpen();
-
-private:
-    Form1* m_form = nullptr;
 };
-
-void tst_Form1Keys::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_Form1Keys::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_Form1Keys::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 // The whole flow without a mouse: Tab runs through the boxes and Compute,
 // the answer and Copy once they are shown, About and Exit, then around to

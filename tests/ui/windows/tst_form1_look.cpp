@@ -4,8 +4,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "form1testcase.h"
 #include "ui/widgets/answerlabel.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -27,12 +27,9 @@ QWidget* shownTooltip() {
 }  // namespace
 
 // The main window's shape and places, its help tooltip and the Exit label.
-class tst_Form1Look : public QObject {
+class tst_Form1Look : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void shape();
     void helpTooltip();
     void tooltipFollowsAnswer();
@@ -42,22 +39,7 @@ private slots:
     void focusMark_data();
     void focusMark();
     void exitLabel();
-
-private:
-    Form1* m_form = nullptr;
 };
-
-void tst_Form1Look::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_Form1Look::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_Form1Look::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 // Borderless, 401 x 281, cut to a rounded rectangle, named "Zelmora".
 void tst_Form1Look::shape() {

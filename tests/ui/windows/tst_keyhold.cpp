@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "fakekeyboard.h"
+#include "form1testcase.h"
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
@@ -89,27 +90,12 @@ private:
 // does for a user, with and without busy processes competing for the
 // processor: one press is one Compute, and one message that stays up until a
 // fresh press.
-class tst_KeyHold : public QObject {
+class tst_KeyHold : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void heldKey_data();
     void heldKey();
-
-private:
-    Form1* m_form = nullptr;
 };
-
-void tst_KeyHold::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_KeyHold::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 void tst_KeyHold::heldKey_data() {
     QTest::addColumn<QString>("key");

@@ -11,9 +11,9 @@
 #include <QtTest>
 #include <functional>
 
+#include "form1testcase.h"
 #include "messageanswerer.h"
 #include "ui/widgets/qxbutton.h"
-#include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
@@ -102,13 +102,9 @@ void doubleClickAnswer(Form1* form) {
 
 }  // namespace
 
-class tst_StepsWindow : public QObject {
+class tst_StepsWindow : public Form1TestCase {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-
     void waysToOpen_data();
     void waysToOpen();
     void boxMenuKeepsItsOwnItems();
@@ -134,22 +130,7 @@ private:
         return stepsWindow() && stepsWindow()->isVisible() &&
                shownSteps() == steps.join(QLatin1Char('\n'));
     }
-
-    Form1* m_form = nullptr;
 };
-
-// As main() does: screen readers then see the windows as the program shows them.
-void tst_StepsWindow::initTestCase() { zelmora::installAccessibleClasses(); }
-
-void tst_StepsWindow::init() {
-    m_form = new Form1;
-    QVERIFY(showActive(m_form));
-}
-
-void tst_StepsWindow::cleanup() {
-    delete m_form;
-    m_form = nullptr;
-}
 
 void tst_StepsWindow::openSteps() {
     m_form->showSteps();

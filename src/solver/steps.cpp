@@ -4,53 +4,17 @@
 #include <iterator>
 
 #include "arith/conversions.h"
+#include "solver/mathtext.h"
+#include "solver/methods.h"
 
 namespace zelmora {
 
 namespace {
 
-constexpr std::u16string_view kMinus = u"−";  // U+2212, the minus sign of math
-
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal
-// joined to the front of a temporary string.
-std::u16string number(std::int64_t value) {
-    if (value >= 0) return numberText(value);
-    std::u16string text(kMinus);
-    text.append(numberText(-value));
-    return text;
-}
-
-// A value substituted into a formula: negative ones in parentheses.
-std::u16string substituted(std::int64_t value) {
-    if (value >= 0) return number(value);
-    std::u16string text(u"(");
-    text.append(number(value)).append(u")");
-    return text;
-}
-
-// k√m, with k = 1 left out.
-std::u16string surd(std::int64_t k, std::int64_t m) {
-    return (k == 1 ? std::u16string() : number(k)) + u"√" + number(m);
-}
-
-// One term of the equation as students write it: the coefficient 1 or −1
-// without its 1, the sign as an operator after the first term.
-void appendTerm(std::u16string& out, std::int64_t coefficient, std::u16string_view power) {
-    if (coefficient == 0) return;
-    const bool first = out.empty();
-    const std::int64_t size = std::abs(coefficient);
-    if (coefficient < 0) out += first ? u"−" : u" − ";
-    if (coefficient > 0 && !first) out += u" + ";
-    if (size != 1 || power.empty()) out += numberText(size);
-    out += power;
-}
+using namespace mathtext;
 
 std::u16string equation(const Work& w) {
-    std::u16string out;
-    appendTerm(out, w.a, u"x²");
-    appendTerm(out, w.b, u"x");
-    appendTerm(out, w.c, u"");
-    return out + u" = 0";
+    return polynomial({w.a, 1}, {w.b, 1}, {w.c, 1}) + u" = 0";
 }
 
 std::u16string coefficientsLine(const Work& w) {
@@ -90,24 +54,6 @@ std::u16string shownForm(const RootValue& root) {
     return u"(" + numerator + u") / " + substituted(root.q);
 }
 
-// The root in its usual terms: no common factor, the denominator positive,
-// a zero term and a denominator of 1 left out.
-std::u16string usualForm(const RootValue& value) {
-    const RootValue root = reduced(value);
-    const std::int64_t k = std::abs(root.k);
-    std::u16string numerator;
-    if (k == 0) {
-        numerator = number(root.p);
-    } else if (root.p == 0) {
-        numerator = (root.k < 0 ? std::u16string(kMinus) : u"") + surd(k, root.m);
-    } else {
-        numerator = number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(k, root.m);
-    }
-    if (root.q == 1) return numerator;
-    if (k != 0 && root.p != 0) return u"(" + numerator + u") / " + number(root.q);
-    return numerator + u"/" + number(root.q);
-}
-
 // The answer's root, and where its terms are unusual, = the usual terms.
 std::u16string rootForm(const RootValue& root) {
     const std::u16string shown = shownForm(root);
@@ -115,10 +61,55 @@ std::u16string rootForm(const RootValue& root) {
     return shown == usual ? shown : shown + u" = " + usual;
 }
 
+// Every method beside the formula method.
+void addMethods(Steps& steps, const std::optional<RootPair>& roots) {
+    steps.square = methods::completedSquare(steps.work, roots);
+    steps.factor = methods::factored(steps.work, roots);
+    if (steps.work.b == 0) steps.root = methods::rootTaken(steps.work, roots);
+}
+
 }  // namespace
 
+std::u16string_view methodName(Method method) {
+    switch (method) {
+        case Method::Root:
+            return u"直接开平方法";
+        case Method::Square:
+            return u"配方法";
+        case Method::Formula:
+            break;
+        case Method::Factor:
+            return u"因式分解法";
+    }
+    return u"公式法";
+}
+
+std::vector<Method> methodsOf(const Steps& steps) {
+    std::vector<Method> offered;
+    if (steps.root) offered.push_back(Method::Root);
+    offered.insert(offered.end(), {Method::Square, Method::Formula, Method::Factor});
+    return offered;
+}
+
+const std::vector<std::u16string>& linesOf(const Steps& steps, Method method) {
+    static const std::vector<std::u16string> kNone;
+    switch (method) {
+        case Method::Root:
+            return steps.root ? steps.root->lines : kNone;
+        case Method::Square:
+            return steps.square.lines;
+        case Method::Formula:
+            break;
+        case Method::Factor:
+            return steps.factor.lines;
+    }
+    return steps.lines;
+}
+
 Steps stepsWithoutRealRoots(const Work& work) {
-    Steps steps{work, {}};
+    Steps steps;
+    steps.work = work;
+    addMethods(steps, std::nullopt);
     appendOpening(steps.lines, work);
     steps.lines.push_back(deltaLine(work));
     steps.lines.push_back(u"Δ < 0，方程没有实数根");
@@ -128,7 +119,8 @@ Steps stepsWithoutRealRoots(const Work& work) {
 Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
     work.rootOutside = static_cast<std::int32_t>(root.outside);
     work.rootInside = static_cast<std::int32_t>(root.inside);
-    Steps steps{work, {}};
+    Steps steps;
+    steps.work = work;
     std::vector<std::u16string>& lines = steps.lines;
     appendOpening(lines, work);
     lines.push_back(deltaLine(work) + (work.delta == 0 ? u"，方程有两个相等的实数根"
@@ -143,6 +135,7 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
     } else {
         lines.push_back(u"x₁ = " + rootForm(roots.x1) + u"，x₂ = " + rootForm(roots.x2));
     }
+    addMethods(steps, roots);
     return steps;
 }
 
@@ -153,7 +146,8 @@ std::u16string plainMath(std::u16string_view line) {
     static_assert(std::size(kSpelled) == kMathSigns.size());
     std::u16string out;
     bool inRoot = false;  // inside the digits (or Δ) after √, closed by ")"
-    for (char16_t ch : line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char16_t ch = line[i];
         const bool radicand = (ch >= u'0' && ch <= u'9') || ch == u'Δ';
         if (inRoot && !radicand) {
             out += u')';
@@ -162,6 +156,8 @@ std::u16string plainMath(std::u16string_view line) {
         const std::size_t sign = kMathSigns.find(ch);
         if (sign == std::u16string_view::npos) {
             out += ch;
+        } else if (ch == u'√' && i + 1 < line.size() && line[i + 1] == u'(') {
+            out += u"sqrt";  // √(3/2) brings its own parentheses
         } else {
             out += kSpelled[sign];
             if (ch == u'√') inRoot = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,8 +9,9 @@
 #include "arith/fractions.h"
 #include "solver/rootvalue.h"
 
-// The worked solution of one Compute by the formula method (公式法), one line
-// per step as Chinese textbooks write it:
+// The worked solution of one Compute, by every method textbooks teach that
+// applies, one line per step as Chinese textbooks write it. By the formula
+// method (公式法):
 //
 //   解：a = 2，b = −5，c = 3
 //   Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0，方程有两个不相等的实数根
@@ -35,12 +37,73 @@ struct Work {
     std::int32_t rootInside = 1;
 };
 
-struct Steps {
-    Work work;
-    std::vector<std::u16string> lines;  // no line breaks inside a line
+// A fraction num/den in lowest terms, den > 0.
+struct Ratio {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
 };
 
-// The steps of an equation whose discriminant is negative; they end with
+// The ways of solving the worked solution offers, in the order textbooks
+// teach them.
+enum class Method {
+    Root,     // 直接开平方法, for b = 0
+    Square,   // 配方法, always
+    Formula,  // 公式法, always; shown first
+    Factor,   // 因式分解法: always offered, with its reason when it cannot be used
+};
+
+// The method's name as textbooks write it: «直接开平方法», «配方法», «公式法»,
+// «因式分解法».
+std::u16string_view methodName(Method method);
+
+// 配方法: the lines and (x + h)² = k.
+struct CompletedSquare {
+    std::vector<std::u16string> lines;
+    Ratio h;
+    Ratio k;
+};
+
+// a x² + b x + c = content·(p x + q)(r x + s) in whole numbers: content has
+// the sign of a, p > 0 and r > 0, and neither pair has a common divisor.
+struct Factors {
+    std::int64_t content = 1;
+    std::int64_t p = 1, q = 0;
+    std::int64_t r = 1, s = 0;
+};
+
+// 因式分解法: without factors (Δ negative or not a perfect square) the one
+// line says why the method cannot be used.
+struct Factored {
+    std::vector<std::u16string> lines;
+    std::optional<Factors> factors;
+};
+
+// 直接开平方法: the lines and x² = k.
+struct RootTaken {
+    std::vector<std::u16string> lines;
+    Ratio k;
+};
+
+struct Steps {
+    Work work;
+    std::vector<std::u16string> lines;  // 公式法; no line breaks inside a line
+    CompletedSquare square;
+    Factored factor;
+    std::optional<RootTaken> root;  // only for b = 0
+};
+
+// The methods offered for these steps, in textbook order: 直接开平方法 only
+// when b = 0, the other three always.
+std::vector<Method> methodsOf(const Steps& steps);
+
+// The lines of one method of these steps; 直接开平方法 of steps without it
+// gives no lines.
+const std::vector<std::u16string>& linesOf(const Steps& steps, Method method);
+
+// Every line of every method ends on the answer's roots, in the order of X1
+// and X2, or on the reason there are none.
+//
+// The steps of an equation whose discriminant is negative; 公式法 ends with
 // «Δ < 0，方程没有实数根». Expects work.delta < 0.
 Steps stepsWithoutRealRoots(const Work& work);
 

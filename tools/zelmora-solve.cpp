@@ -23,7 +23,11 @@
 //                           with x² = k, fractions as [numerator,
 //                           denominator] reduced, denominator > 0; factor
 //                           {"content", "factors": [[p, q], [r, s]]} with
-//                           a x² + b x + c = content·(p x + q)(r x + s)
+//                           a x² + b x + c = content·(p x + q)(r x + s);
+//                           an error gives "reason" (a_zero,
+//                           not_whole_or_fraction, zero_denominator,
+//                           beyond_range, denominator_too_large) and its
+//                           explanation as "steps"
 //
 // Input and arguments are UTF-8 (on Windows the arguments are read as
 // UTF-16, whatever the code page); each malformed sequence reads as U+FFFD.
@@ -142,6 +146,10 @@ std::string solveLine(std::string_view line, zelmora::Detail detail) {
         object["work"] = jsonWork(result.steps->work);
         object["methods"] = jsonMethods(*result.steps);
     }
+    if (result.failure && detail == zelmora::Detail::WithSteps) {
+        object["reason"] = std::string(zelmora::failureName(result.failure->cause));
+        object["steps"] = jsonLines(result.failure->lines);
+    }
     std::string json = object.dump();
     if (result.decimals) {
         // After the other members, where the library's key order puts them.
@@ -189,6 +197,12 @@ int solveOnce(const std::string& a, const std::string& b, const std::string& c,
             for (const std::u16string& step : zelmora::linesOf(*result.steps, method)) {
                 std::printf("%s\n", toUtf8(step).c_str());
             }
+        }
+    }
+    if (result.failure && detail == zelmora::Detail::WithSteps) {
+        std::printf("[%s]\n", std::string(zelmora::failureName(result.failure->cause)).c_str());
+        for (const std::u16string& line : result.failure->lines) {
+            std::printf("%s\n", toUtf8(line).c_str());
         }
     }
     return result.outcome == Outcome::Answer ? 0 : 1;

@@ -393,6 +393,18 @@ const char* stepsFault(const SolveResult& result, std::u16string_view a, std::u1
 // Every method's lines are whole lines ending on the roots (or on why there
 // are none), and its work describes the scaled equation exactly.
 const char* methodsFault(const SolveResult& result) {
+    // A failure says why, in whole lines.
+    if ((result.outcome == Outcome::Error) != result.failure.has_value()) {
+        return "a failure without its reason, or a reason without one";
+    }
+    if (result.failure) {
+        if (result.failure->lines.empty()) return "a reason without lines";
+        for (std::u16string_view line : result.failure->lines) {
+            if (line.empty() || line.find_first_of(u"\r\n") != std::u16string_view::npos) {
+                return "an empty reason line or a line break inside one";
+            }
+        }
+    }
     if (!result.steps) return nullptr;
     const zelmora::Steps& steps = *result.steps;
     const zelmora::Work& w = steps.work;

@@ -2,6 +2,11 @@
 
 namespace zelmora::windowtexts {
 
+QString stepsDescription(const QString& methodName) {
+    if (methodName.isEmpty()) return QStringLiteral("出错的原因");
+    return QStringLiteral("用") + methodName + QStringLiteral("解方程的步骤，每行一步");
+}
+
 QString copyMessage(const QString& a, const QString& b, const QString& c, const QString& answer) {
     const QString crlf = QStringLiteral("\r\n");
     const QString rule(40, QLatin1Char('-'));

@@ -220,16 +220,13 @@ void Form1::compute() {
     const Entries entries{m_text1->text(), m_text2->text(), m_text3->text()};
     const SolveResult result =
         solve(view(entries.a), view(entries.b), view(entries.c), Detail::WithSteps);
-    m_steps.clear();
-    if (result.steps) {
-        for (const std::u16string& line : result.steps->lines) m_steps << qs(line);
-    }
-    m_stepsAccess->setAvailable(!m_steps.isEmpty());
+    keepSteps(result);
+    m_stepsAccess->setAvailable(hasSteps());
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
-        if (m_steps.isEmpty()) {
-            m_stepsWindow->hide();
+        if (hasSteps()) {
+            fillStepsWindow();
         } else {
-            m_stepsWindow->setSteps(m_steps);
+            m_stepsWindow->hide();
         }
     }
 
@@ -295,18 +292,57 @@ void Form1::showAbout() {
     m_form2->activateWindow();
 }
 
+void Form1::keepSteps(const SolveResult& result) {
+    m_pages.clear();
+    m_failure.clear();
+    auto lines = [](const std::vector<std::u16string>& from) {
+        QStringList out;
+        for (const std::u16string& line : from) out << qs(line);
+        return out;
+    };
+    if (result.steps) {
+        for (Method method : methodsOf(*result.steps)) {
+            const bool applies = method != Method::Factor || result.steps->factor.factors;
+            m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
+        }
+    }
+    if (result.failure) m_failure = lines(result.failure->lines);
+}
+
+bool Form1::hasSteps() const { return !m_pages.isEmpty() || !m_failure.isEmpty(); }
+
+void Form1::fillStepsWindow() {
+    if (m_pages.isEmpty()) {
+        m_stepsWindow->setSteps(m_failure);
+    } else {
+        m_stepsWindow->setPages(m_pages);
+    }
+}
+
 void Form1::showSteps() {
-    if (m_steps.isEmpty()) return;
+    if (!hasSteps()) return;
     if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
-    m_stepsWindow->setSteps(m_steps);
+    fillStepsWindow();
     m_stepsWindow->show();
     m_stepsWindow->raise();
     m_stepsWindow->activateWindow();
 }
 
 void Form1::copySteps() {
-    if (m_steps.isEmpty()) return;
-    QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(m_steps));
+    if (!hasSteps()) return;
+    if (m_stepsWindow && m_stepsWindow->isVisible()) {
+        m_stepsWindow->copySteps();
+        return;
+    }
+    for (const StepsWindow::Page& page : m_pages) {
+        if (page.method == Method::Formula) {
+            QGuiApplication::clipboard()->setText(
+                StepsWindow::clipboardText(qs(methodName(page.method)), page.lines));
+        }
+    }
+    if (m_pages.isEmpty()) {
+        QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(QString(), m_failure));
+    }
 }
 
 // DragAndSnap from the window's bare surface.

@@ -5,9 +5,14 @@
 #include <QWidget>
 
 #include "ui/look/artwork.h"
+#include "ui/windows/stepswindow.h"
 
 class QLabel;
 class QLineEdit;
+
+namespace zelmora {
+struct SolveResult;
+}
 
 namespace zelmora {
 
@@ -57,12 +62,13 @@ public:
     // Shows the About window, created on first use.
     void showAbout();
 
-    // The worked solution of the last Compute (an answer or no real roots):
-    // showSteps() opens the 解题过程 window with it, created on first use;
-    // copySteps() puts it on the clipboard as plain text with CR LF line
-    // breaks. Both do nothing when that Compute left no steps. While the
-    // window is open each Compute shows its own steps there, and one that
-    // leaves none hides it.
+    // The worked solution of the last Compute by each method (an answer or
+    // no real roots), or why it failed: showSteps() opens the 解题过程 window
+    // with it, created on first use; copySteps() puts the method the window
+    // shows (公式法 while it is closed) on the clipboard as plain text with
+    // CR LF line breaks, its name first. Both do nothing when that Compute
+    // left nothing to show (an empty box). While the window is open each
+    // Compute shows its own there, and one that leaves nothing hides it.
     void showSteps();
     void copySteps();
 
@@ -88,6 +94,11 @@ private:
     void copyAnswer();
 
     void buildDesign();
+    // The worked solution of a Compute, or why it failed, kept for the
+    // 解题过程 window; whether there is any; and the window filled with it.
+    void keepSteps(const SolveResult& result);
+    bool hasSteps() const;
+    void fillStepsWindow();
     void message(const QString& text, bool informationIcon);
 
     // Form-level state: the slide of Label8 (gundong) with Timer1, Timer2
@@ -116,7 +127,10 @@ private:
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
     Form2* m_form2 = nullptr;         // Form2: the About window
 
-    QStringList m_steps;  // the worked solution of the last Compute, one step a line
+    // The worked solution of the last Compute, a page per method; or why it
+    // failed (m_failure); or neither.
+    QList<StepsWindow::Page> m_pages;
+    QStringList m_failure;
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window
 };

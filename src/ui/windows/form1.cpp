@@ -234,9 +234,11 @@ void Form1::compute() {
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(windowtexts::kWorking));
     if (result.outcome == Outcome::Answer) {
+        m_answerEquation = entries;
+        m_answerDecimals = qs(decimalRootsText(*result.decimals));
+        m_lastComputeAnswered = true;
         // The answer's tooltip: its roots as decimals, then the way to its steps.
-        const QString tooltip = qs(decimalRootsText(*result.decimals)) + QLatin1Char('\n') +
-                                qs(windowtexts::kStepsHint);
+        const QString tooltip = m_answerDecimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
         m_slide->setAnswerText(qs(result.text), tooltip, entries);
         m_compute->setText(qs(windowtexts::kIdle));
         gundong();
@@ -246,8 +248,24 @@ void Form1::compute() {
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
     m_slide->setAnswerText(qs(windowtexts::kNoAnswer), QString(), entries);
+    m_lastComputeAnswered = false;
+    describeAnswer();
     message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(windowtexts::kIdle));
+}
+
+bool Form1::answerIsStale() const {
+    return !m_lastComputeAnswered && m_label8->caption() != qs(windowtexts::kNoAnswer);
+}
+
+void Form1::describeAnswer() {
+    if (!answerIsStale()) return;
+    QString text =
+        windowtexts::staleAnswer(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c) +
+        QLatin1Char('\n') + m_answerDecimals;
+    // The steps offered are the last Compute's, where it left some.
+    if (hasSteps()) text += QLatin1Char('\n') + qs(windowtexts::kStaleStepsHint);
+    m_label8->setApproximation(text);
 }
 
 void Form1::message(const QString& text, bool informationIcon) {

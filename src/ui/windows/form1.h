@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/behaviour/slide.h"
 #include "ui/look/artwork.h"
 #include "ui/windows/stepswindow.h"
 
@@ -72,6 +73,14 @@ public:
     void showSteps();
     void copySteps();
 
+    // Whether the answer shown belongs to an earlier equation than the last
+    // Compute's: that Compute left no answer (a failure, no real roots, an
+    // empty box) and Label8 still shows the one before. Its tooltip and the
+    // description screen readers read then say so and name that equation,
+    // answerEquation().
+    bool answerIsStale() const;
+    const Entries& answerEquation() const { return m_answerEquation; }
+
 signals:
     // The Exit label was clicked: the program ends.
     void exitRequested();
@@ -131,6 +140,15 @@ private:
     // failed (m_failure); or neither.
     QList<StepsWindow::Page> m_pages;
     QStringList m_failure;
+
+    // The stale answer, kept here alone: the equation of the last Compute
+    // that ended in an answer, its roots as decimals, and whether the last
+    // Compute of all did.
+    Entries m_answerEquation;
+    QString m_answerDecimals;
+    bool m_lastComputeAnswered = true;
+    // Label8's tooltip and description for the answer it shows now.
+    void describeAnswer();
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window
 };

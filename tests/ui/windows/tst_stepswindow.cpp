@@ -48,6 +48,9 @@ const QStringList kItems = {QStringLiteral("查看解题过程"), QStringLiteral
 // `choice`, as a user picks it; Esc when there is no such item enabled.
 class MenuChooser {
 public:
+    // With kEnterOnly, waits for the item the menu highlights by itself and
+    // presses Return on it, as a user does who opened it from the keyboard.
+    static inline const QString kEnterOnly = QStringLiteral("\n");
     explicit MenuChooser(QString choice) : m_choice(std::move(choice)) {
         m_poll.setInterval(5);
         QObject::connect(&m_poll, &QTimer::timeout, [this] { choose(); });
@@ -63,12 +66,15 @@ public:
     Items items() const { return m_items; }
     QStringList enabled() const { return m_enabled; }
     bool opened() const { return m_opened; }
+    QString highlighted() const { return m_highlighted; }
 
 private:
     void choose() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || !menu->isVisible()) return;
+        if (m_choice == kEnterOnly && !menu->activeAction() && ++m_waited < 100) return;
         m_opened = true;
+        if (menu->activeAction()) m_highlighted = menu->activeAction()->text();
         m_poll.stop();
         bool chosen = false;
         for (QAction* action : menu->actions()) {
@@ -80,8 +86,11 @@ private:
                 chosen = true;
             }
         }
+        if (m_choice == kEnterOnly) chosen = menu->activeAction() != nullptr;
         QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
     }
+    QString m_highlighted;
+    int m_waited = 0;
     QString m_choice;
     Items m_items;
     QStringList m_enabled;
@@ -118,6 +127,9 @@ private slots:
     void methodTabsByMouseAndKeyboard();
     void methodKeptAcrossACompute();
     void copyCopiesTheShownMethod();
+    void keyboardMenuHighlightsItsFirstItem();
+    void enterOrSpaceOnTheAnswer();
+    void staleAnswerSaysSo();
     void readLineByLine();
     void longLinesWrap();
 
@@ -427,6 +439,70 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
     QCOMPARE(clipboard->text(),
              QStringLiteral("因式分解法\r\nΔ = 48 不是完全平方数，方程不能在有理数范围内因式分解，"
                             "请用公式法或配方法"));
+}
+
+// A menu opened from the keyboard highlights its first item, so that one
+// Enter chooses it: 查看解题过程 on the answer's menu, the box's own first
+// item in a box.
+void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
+    computeAndRest("2", "-5", "3");
+    auto* compute = m_form->findChild<qxbutton*>("qxbutton1");
+    compute->setFocus();
+    {
+        MenuChooser chooser(MenuChooser::kEnterOnly);
+        QTest::keyClick(compute, Qt::Key_Menu);
+        QCOMPARE(chooser.highlighted(), QStringLiteral("查看解题过程"));
+    }
+    QTRY_VERIFY(stepsShown(kSteps253));
+    QLineEdit* box = m_form->findChild<QLineEdit*>("Text1");
+    box->setFocus();
+    {
+        MenuChooser chooser{QString()};
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(chooser.opened());
+        QVERIFY(!chooser.highlighted().isEmpty());
+    }
+}
+
+// Enter or Space on the focused answer opens its steps, as a double-click.
+void tst_StepsWindow::enterOrSpaceOnTheAnswer() {
+    computeAndRest("2", "-5", "3");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        answer()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), answer());
+        QTest::keyClick(answer(), key);
+        QTRY_VERIFY(stepsShown(kSteps253));
+        QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!stepsWindow()->isVisible());
+    }
+}
+
+// After 1, −2, 1 and then 1, 2, 5 the answer of the first stays; its
+// tooltip and its description say whose answer it is, and offer steps only
+// when the last Compute left some. The next answer clears it.
+void tst_StepsWindow::staleAnswerSaysSo() {
+    const QString stale =
+        QStringLiteral("这是之前的方程 a = 1，b = -2，c = 1 的答案，刚才计算的方程没有得出答案");
+    const QString decimals = QStringLiteral("化成小数：X1 = 1，X2 = 1");
+    const QString hint = QStringLiteral("双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
+    computeAndRest("1", "-2", "1");
+    QVERIFY(!m_form->answerIsStale());
+    const QStringList cases[] = {{"1", "2", "5"}, {"1.5", "2", "5"}, {"1", "", "5"}};
+    for (const QStringList& boxes : cases) {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
+        m_form->compute();
+        QVERIFY(m_form->answerIsStale());
+        const bool steps = !boxes[1].isEmpty();
+        const QString expected =
+            stale + QLatin1Char('\n') + decimals + (steps ? QLatin1Char('\n') + hint : QString());
+        QCOMPARE(answer()->toolTip(), expected);
+        QCOMPARE(QAccessible::queryAccessibleInterface(answer())->text(QAccessible::Description),
+                 expected);
+    }
+    computeAndRest("2", "-5", "3");
+    QVERIFY(!m_form->answerIsStale());
+    QVERIFY(answer()->toolTip().startsWith(QStringLiteral("化成小数：")));
 }
 
 // Assistive technology finds a dialog named 解题过程 whose text, which has

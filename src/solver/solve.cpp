@@ -189,7 +189,7 @@ std::int32_t commonDenominator(Fraction& a, Fraction& b, Fraction& c, std::u16st
     for (std::size_t i = 0; i < 3; ++i) {
         if (boxes[i].first->den == 0) {
             fail(FailureCause::ZeroDenominator, std::u16string(boxes[i].second) + u"：" +
-                                                    foldFullWidth(texts[i]) +
+                                                    quoted(foldFullWidth(texts[i])) +
                                                     u" 的分母是 0，分数的分母不能为 0");
         }
     }

@@ -204,12 +204,6 @@ TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     EXPECT_EQ(solve(wideBlanks, u"-3", u"2").text, rational(u"2", u"1", u"1"));
 }
 
-}  // namespace
-}  // namespace zelmora
-
-namespace zelmora {
-namespace {
-
 // Why a Compute failed, and the lines that say it.
 struct FailureCase {
     std::u16string a, b, c;
@@ -218,7 +212,7 @@ struct FailureCase {
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << testtext::boxed(c.a) << ", " << testtext::boxed(c.b) << ", " << testtext::boxed(c.c);
+    *os << boxed(c.a) << ", " << boxed(c.b) << ", " << boxed(c.c);
 }
 
 class FailureTest : public testing::TestWithParam<FailureCase> {};
@@ -283,6 +277,12 @@ INSTANTIATE_TEST_SUITE_P(
                     u"3/0",
                     FailureCause::ZeroDenominator,
                     {u"c：3/0 的分母是 0，分数的分母不能为 0"}},
+        // A control character is quoted as a blank: a line never breaks.
+        FailureCase{u"1",
+                    u"1",
+                    u"3/0\r",
+                    FailureCause::ZeroDenominator,
+                    {u"c：3/0  的分母是 0，分数的分母不能为 0"}},
         FailureCase{u"99999999999",
                     u"1",
                     u"1",

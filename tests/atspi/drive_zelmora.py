@@ -242,6 +242,23 @@ def run_steps(process, events):
     check(compute.description == SPOKEN_132, "计算 describes: %r" % compute.description)
     wait_for(lambda: showing(copy), "复制结果 to show")
 
+    step("Ctrl+I opens 解题过程: a tab list of the methods, 公式法 the current one")
+    subprocess.run(["xdotool", "key", "ctrl+i"], timeout=WAIT_S, check=True)
+    steps = wait_for(lambda: showing(child_named(app, "解题过程")) and child_named(app, "解题过程"),
+                     "the 解题过程 window")
+    check(steps.getRole() == pyatspi.ROLE_DIALOG, "解题过程 role: " + steps.getRoleName())
+    # Qt names the list after its current tab.
+    tab_list = wait_for(lambda: descendant_named(steps, "公式法", pyatspi.ROLE_PAGE_TAB_LIST),
+                        "the tab list of methods")
+    tabs = [c for c in children(tab_list) if c.getRole() == pyatspi.ROLE_PAGE_TAB]
+    check([t.name for t in tabs] == ["配方法", "公式法", "因式分解法"],
+          "the methods: %r" % [t.name for t in tabs])
+    # Qt 6.4 marks the current tab "focused" rather than "selected".
+    current = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(current == ["公式法"], "the current tab: %r" % current)
+    press(descendant_named(steps, "关闭", pyatspi.ROLE_PUSH_BUTTON))
+    wait_for(lambda: not showing(child_named(app, "解题过程")), "the 解题过程 window to close")
+
     step("an empty box ends in a 提示 message, dismissed with 确定")
     type_into(box_c, "")
     press(compute)

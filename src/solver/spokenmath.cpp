@@ -62,8 +62,10 @@ struct Group {
         signNext = true;
     }
 
-    void addSign(const MathSign& sign) {
-        if (!signNext) {
+    // apart: a blank follows the sign. After words, such a sign joins two
+    // terms («X的平方 + -3倍X»), where «如 -3» has the sign of a number.
+    void addSign(const MathSign& sign, bool apart) {
+        if (!signNext || (apart && !(done.empty() && term.empty()))) {
             addOperator(sign.spoken);
             return;
         }
@@ -161,7 +163,7 @@ std::u16string spokenLine(std::u16string_view line) {
                 case u'-':
                 case u'+':
                 case u'±':
-                    g.addSign(*sign);
+                    g.addSign(*sign, rest.size() > 1 && rest[1] == u' ');
                     break;
                 default:
                     g.addOperator(sign->spoken);

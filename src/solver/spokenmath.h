@@ -16,7 +16,8 @@ namespace zelmora {
 //   «3.051757813×10⁻⁵»                  «3.051757813乘10的负5次方»
 //
 // A minus that follows nothing, an opening parenthesis, another sign or
-// words is the sign of a number («负»), else a subtraction («减»). A
+// words is the sign of a number («负»), else a subtraction («减»); after
+// words, one with a blank after it is a subtraction too («X的平方 - 3»). A
 // fraction reads its denominator first («2分之3» for 3/2); its numerator
 // and denominator are the terms on either side of "/", a term being what
 // is written together: a number, letters, a root, a parenthesised group

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"hint", u"方程 ax²+bx+c=0 中的a：整数或分数，如 -3、1/2；按回车计算",
                    u"方程ax的平方加bx加c等于0中的a：整数或分数，如负3、2分之1；按回车计算"},
         SpokenCase{"equation row", u"方程 a·x² + b·x + c = 0", u"方程a x的平方加b x加c等于0"},
+        SpokenCase{"copied equation", u"一元二次方程： 1倍X的平方 + -3倍X + 2",
+                   u"一元二次方程：1倍X的平方加负3倍X加2"},
         // Whatever the text, something is said and nothing is lost.
         SpokenCase{"unbalanced", u"((3 − )/) 2)", u"分之3减 2"},
         SpokenCase{"words only", u"请不要输入空值！", u"请不要输入空值！"}),

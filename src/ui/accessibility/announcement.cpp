@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "solver/spokenmath.h"
+#include "ui/look/coretext.h"
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(ZELMORA_HAVE_QT_ATSPI_BRIDGE)
 #include <QtGui/private/qspiaccessiblebridge_p.h>
 #include <QDBusArgument>
@@ -122,7 +125,7 @@ QString spokenText(const QString& text) {
     static const QRegularExpression rule(QStringLiteral("^\\s*-+\\s*$"));
     QStringList lines = text.split(lineBreak);
     lines.removeIf([](const QString& line) { return rule.match(line).hasMatch(); });
-    return lines.join(QLatin1Char('\n'));
+    return qs(spokenMath(view(lines.join(QLatin1Char('\n')))));
 }
 
 }  // namespace zelmora::accessibility

@@ -20,7 +20,9 @@ namespace zelmora::accessibility {
 void announce(QWidget* source, const QString& text);
 
 // text as a screen reader should hear it: rows drawn with dashes alone
-// («----------») are left out, and CR LF, a lone CR or LF is one line break.
+// («----------») are left out, CR LF, a lone CR or LF is one line break,
+// and math is in words, as students read it aloud (spokenMath: «b²» reads
+// «b的平方»).
 QString spokenText(const QString& text);
 
 }  // namespace zelmora::accessibility

@@ -78,6 +78,8 @@ inline constexpr std::u16string_view kStepsCopy = u"复制";
 inline constexpr std::u16string_view kStepsCopyDescription = u"把解题过程复制到剪贴板";
 inline constexpr std::u16string_view kStepsClose = u"关闭";
 inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
+// What a screen reader says once the steps are copied, wherever from.
+inline constexpr std::u16string_view kStepsCopied = u"已复制解题过程";
 
 // What the Copy message box says after Copy: the equation as the boxes held
 // it when the copied answer was computed, and that answer, lines joined by

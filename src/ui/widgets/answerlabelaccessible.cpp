@@ -27,12 +27,13 @@ QString AnswerLabelAccessible::text(QAccessible::Text kind) const {
             // screen readers read a label by its name.
             if (label()->approximation().isEmpty()) return name;
             return name + QStringLiteral("：") + accessibility::spokenText(label()->text()) +
-                   QLatin1Char('\n') + label()->approximation();
+                   QLatin1Char('\n') + accessibility::spokenText(label()->approximation());
         }
         case QAccessible::Value:
             return label()->text();
         case QAccessible::Description:
-            if (!label()->approximation().isEmpty()) return label()->approximation();
+            if (!label()->approximation().isEmpty())
+                return accessibility::spokenText(label()->approximation());
             return QAccessibleWidget::text(kind);
         default:
             return QAccessibleWidget::text(kind);

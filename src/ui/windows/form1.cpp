@@ -175,7 +175,8 @@ void Form1::buildDesign() {
         box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
         box->setAccessibleName(qs(accessibleName));
-        box->setAccessibleDescription(qs(windowtexts::kBoxDescription).arg(term));
+        box->setAccessibleDescription(
+            accessibility::spokenText(qs(windowtexts::kBoxDescription).arg(term)));
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
         return box;
     };
@@ -307,6 +308,7 @@ void Form1::showSteps() {
 void Form1::copySteps() {
     if (m_steps.isEmpty()) return;
     QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(m_steps));
+    accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
 // DragAndSnap from the window's bare surface.

@@ -41,7 +41,8 @@ class WindowDrag;
 // copies the selection of a box as usual; with nothing selected, or on a
 // button, it presses Copy once Copy is shown. Every box, button and the
 // answer label carries a Chinese accessible name, and a new answer is
-// announced to assistive technology once it has come to rest.
+// announced to assistive technology once it has come to rest, its math in
+// words.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -60,9 +61,9 @@ public:
     // The worked solution of the last Compute (an answer or no real roots):
     // showSteps() opens the 解题过程 window with it, created on first use;
     // copySteps() puts it on the clipboard as plain text with CR LF line
-    // breaks. Both do nothing when that Compute left no steps. While the
-    // window is open each Compute shows its own steps there, and one that
-    // leaves none hides it.
+    // breaks and tells assistive technology so. Both do nothing when that Compute left no steps.
+    // While the window is open each Compute shows its own steps there, and one that leaves none
+    // hides it.
     void showSteps();
     void copySteps();
 

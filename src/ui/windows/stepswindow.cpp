@@ -17,6 +17,8 @@
 #include <algorithm>
 
 #include "solver/steps.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
@@ -71,6 +73,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_drag->addHandle(m_title);
 
     m_text = new QTextEdit(this);
+    accessibility::exposeSpokenLines(m_text);  // before a screen reader first asks for it
     m_text->setObjectName(QStringLiteral("steps"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -153,7 +156,12 @@ void StepsWindow::setSteps(const QStringList& lines) {
     m_steps = lines;
     const bool plain = !drawsMathSigns(m_text->font());
     QStringList shown;
-    for (const QString& line : lines) shown << (plain ? qs(plainMath(view(line))) : line);
+    QStringList spoken;
+    for (const QString& line : lines) {
+        shown << (plain ? qs(plainMath(view(line))) : line);
+        spoken << accessibility::spokenText(line);
+    }
+    accessibility::setSpokenLines(m_text, spoken);
     m_text->setPlainText(shown.join(QLatin1Char('\n')));
     // A wrapped step goes on indented under its start, and the steps stand
     // a little apart.
@@ -172,7 +180,10 @@ QString StepsWindow::clipboardText(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void StepsWindow::copySteps() { QGuiApplication::clipboard()->setText(clipboardText(m_steps)); }
+void StepsWindow::copySteps() {
+    QGuiApplication::clipboard()->setText(clipboardText(m_steps));
+    accessibility::announce(this, qs(windowtexts::kStepsCopied));
+}
 
 void StepsWindow::dismiss() {
     hide();

@@ -24,7 +24,8 @@ class WindowDrag;
 // window, or beside or above it where the screen has no room below.
 //
 // Assistive technology finds a dialog titled «解题过程» whose read-only text
-// is read line by line; the text holds the focus when the window opens.
+// is read line by line, each line in words as students read it aloud
+// («德尔塔等于b的平方减4ac»); the text holds the focus when the window opens.
 class StepsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,7 +40,8 @@ public:
     // CR LF, none after the last.
     static QString clipboardText(const QStringList& lines);
 
-    // Puts clipboardText() of the shown steps on the clipboard.
+    // Puts clipboardText() of the shown steps on the clipboard, and tells
+    // assistive technology so once (windowtexts::kStepsCopied).
     void copySteps();
 
 protected:

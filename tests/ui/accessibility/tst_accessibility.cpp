@@ -54,6 +54,32 @@ void listen(QAccessibleEvent* event) {
     g_heard.append(heard);
 }
 
+#ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
+// While it lives, accessibility is on, as a running screen reader has it,
+// and what the program tells assistive technology goes to listen().
+class Listening {
+public:
+    Listening() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        if (!m_platform) return;
+        m_platform->setActive(true);
+        m_previous = QAccessible::installUpdateHandler(listen);
+    }
+    ~Listening() {
+        if (!m_platform) return;
+        QAccessible::installUpdateHandler(m_previous);
+        m_platform->setActive(false);
+        g_listenedTo = nullptr;
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    bool on() const { return m_platform != nullptr; }  // false: the platform has none
+
+private:
+    QPlatformAccessibility* m_platform;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+#endif
+
 // Whether the interface can be reached by walking down from the root.
 bool reachable(QAccessibleInterface* root, QAccessibleInterface* wanted) {
     if (root == wanted) return true;
@@ -228,18 +254,9 @@ void tst_Accessibility::announcement() {
 #ifndef ZELMORA_HAVE_QPA_ACCESSIBILITY
     QSKIP("needs Qt's private headers to turn accessibility on");
 #else
-    // As a running screen reader would: accessibility on, events to us.
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (!platform) QSKIP("this platform has no accessibility");
-    platform->setActive(true);
+    Listening listening;
+    if (!listening.on()) QSKIP("this platform has no accessibility");
     QVERIFY(QAccessible::isActive());
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(listen);
-    auto restore = qScopeGuard([platform, previous] {
-        QAccessible::installUpdateHandler(previous);
-        platform->setActive(false);
-        g_listenedTo = nullptr;
-    });
 
     slide(m_form)->setManualClock(true);
     QWidget* label = find("main", "Label8");
@@ -325,16 +342,8 @@ void tst_Accessibility::focusNamedWhenKeyboardComesBack() {
 #ifndef ZELMORA_HAVE_QPA_ACCESSIBILITY
     QSKIP("needs Qt's private headers to turn accessibility on");
 #else
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (!platform) QSKIP("this platform has no accessibility");
-    platform->setActive(true);
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(listen);
-    auto restore = qScopeGuard([platform, previous] {
-        QAccessible::installUpdateHandler(previous);
-        platform->setActive(false);
-        g_listenedTo = nullptr;
-    });
+    Listening listening;
+    if (!listening.on()) QSKIP("this platform has no accessibility");
     auto* c = m_form->findChild<QLineEdit*>("Text3");
     auto heardFocusFirst = [] {
         QList<QAccessible::Event> order;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the worked-solution screenshots at display scales 1 and 2 on a
-# virtual display of its own: docs/steps-1x.png and docs/steps-2x.png, the
-# 解题过程 window of 3/4·x² − 3x + 2 = 0 opened with Ctrl+I, next to the
-# calculator.
+# virtual display of its own, the 解题过程 window opened with Ctrl+I next to
+# the calculator: docs/steps-1x.png and docs/steps-2x.png (公式法 for
+# 3/4·x² − 3x + 2 = 0), docs/steps-square-*.png (配方法 for 2x² − 4x − 1 = 0)
+# and docs/steps-factor-*.png (因式分解法 for 2x² − 5x + 3 = 0).
 #   scripts/screenshots-steps.sh [path/to/zelmora]
 # Without an argument it builds the release calculator first, as ./run does.
 set -euo pipefail
@@ -15,8 +16,12 @@ program="$2"
 export LANG=C.UTF-8
 unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-for scale in 1 2; do
-    out="docs/steps-${scale}x.png"
+# shoot SCALE OUT A B C [KEYS...]: computes a, b, c, opens the 解题过程
+# window with Ctrl+I, presses KEYS there (Ctrl+Tab to another method) and
+# saves both windows to OUT.
+shoot() {
+    local scale=$1 out=$2 a=$3 b=$4 c=$5
+    shift 5
     QT_SCALE_FACTOR="$scale" "$program" &
     pid=$!
     window=$(zelmora_wait_for_window Zelmora) || { kill "$pid"; exit 1; }
@@ -24,11 +29,12 @@ for scale in 1 2; do
     # Without a window manager the keyboard goes where the pointer is,
     # unless the window is given the focus.
     xdotool windowfocus --sync "$window"
-    zelmora_type_coefficients 3/4 -3 2
+    zelmora_type_coefficients "$a" "$b" "$c"
     xdotool key Return
     sleep 2  # the answer slides in
     xdotool key ctrl+i
     steps=$(zelmora_wait_for_window 解题过程) || { kill "$pid"; exit 1; }
+    for key in "$@"; do xdotool key "$key"; done
     xdotool mousemove 1910 1390
     sleep 0.8
     # Both windows, with a margin of 6 device pixels around them.
@@ -43,4 +49,12 @@ for scale in 1 2; do
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     echo "wrote $out (scale $scale)"
+}
+
+for scale in 1 2; do
+    # 公式法, as the window opens; 配方法 one tab to the left; 因式分解法
+    # one to the right.
+    shoot "$scale" "docs/steps-${scale}x.png" 3/4 -3 2
+    shoot "$scale" "docs/steps-square-${scale}x.png" 2 -4 -1 ctrl+shift+Tab
+    shoot "$scale" "docs/steps-factor-${scale}x.png" 2 -5 3 ctrl+Tab
 done

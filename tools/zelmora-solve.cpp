@@ -15,7 +15,19 @@
 //                           lines) and "work" (whole numbers): {"scale": d or
 //                           1, "a", "b", "c" (scaled), "delta", and when
 //                           delta >= 0 "root_outside", "root_inside" with
-//                           √delta = root_outside·√root_inside}
+//                           √delta = root_outside·√root_inside}, and
+//                           "methods": {"square": 配方法, "factor": 因式分解法
+//                           when the roots are rational, "root": 直接开平方法
+//                           when b = 0}, each with its "steps" and its "work":
+//                           square {"h", "k"} with (x + h)² = k, root {"k"}
+//                           with x² = k, fractions as [numerator,
+//                           denominator] reduced, denominator > 0; factor
+//                           {"content", "factors": [[p, q], [r, s]]} with
+//                           a x² + b x + c = content·(p x + q)(r x + s);
+//                           an error gives "reason" (a_zero,
+//                           not_whole_or_fraction, zero_denominator,
+//                           beyond_range, denominator_too_large) and its
+//                           explanation as "steps"
 //
 // Input and arguments are UTF-8 (on Windows the arguments are read as
 // UTF-16, whatever the code page); each malformed sequence reads as U+FFFD.
@@ -84,6 +96,33 @@ nlohmann::json jsonWork(const zelmora::Work& work) {
     return object;
 }
 
+nlohmann::json jsonRatio(const zelmora::Ratio& value) {
+    return nlohmann::json::array({value.num, value.den});
+}
+
+nlohmann::json jsonLines(const std::vector<std::u16string>& lines) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const std::u16string& line : lines) array.push_back(toUtf8(line));
+    return array;
+}
+
+nlohmann::json jsonMethods(const zelmora::Steps& steps) {
+    nlohmann::json methods = nlohmann::json::object();
+    methods["square"] = {
+        {"steps", jsonLines(steps.square.lines)},
+        {"work", {{"h", jsonRatio(steps.square.h)}, {"k", jsonRatio(steps.square.k)}}}};
+    if (const auto& f = steps.factor.factors) {
+        const nlohmann::json factors = {{f->p, f->q}, {f->r, f->s}};
+        methods["factor"] = {{"steps", jsonLines(steps.factor.lines)},
+                             {"work", {{"content", f->content}, {"factors", factors}}}};
+    }
+    if (steps.root) {
+        methods["root"] = {{"steps", jsonLines(steps.root->lines)},
+                           {"work", {{"k", jsonRatio(steps.root->k)}}}};
+    }
+    return methods;
+}
+
 std::string solveLine(std::string_view line, zelmora::Detail detail) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string_view fields[3];
@@ -103,10 +142,13 @@ std::string solveLine(std::string_view line, zelmora::Detail detail) {
     nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
                              {"text", toUtf8(result.text)}};
     if (result.steps) {
-        nlohmann::json lines = nlohmann::json::array();
-        for (const std::u16string& step : result.steps->lines) lines.push_back(toUtf8(step));
-        object["steps"] = lines;
+        object["steps"] = jsonLines(result.steps->lines);
         object["work"] = jsonWork(result.steps->work);
+        object["methods"] = jsonMethods(*result.steps);
+    }
+    if (result.failure && detail == zelmora::Detail::WithSteps) {
+        object["reason"] = std::string(zelmora::failureName(result.failure->cause));
+        object["steps"] = jsonLines(result.failure->lines);
     }
     std::string json = object.dump();
     if (result.decimals) {
@@ -147,6 +189,20 @@ int solveOnce(const std::string& a, const std::string& b, const std::string& c,
         std::printf("[steps]\n");
         for (const std::u16string& step : result.steps->lines) {
             std::printf("%s\n", toUtf8(step).c_str());
+        }
+        // The other methods in textbook order, each under its name.
+        for (zelmora::Method method : zelmora::methodsOf(*result.steps)) {
+            if (method == zelmora::Method::Formula) continue;
+            std::printf("[%s]\n", toUtf8(zelmora::methodName(method)).c_str());
+            for (const std::u16string& step : zelmora::linesOf(*result.steps, method)) {
+                std::printf("%s\n", toUtf8(step).c_str());
+            }
+        }
+    }
+    if (result.failure && detail == zelmora::Detail::WithSteps) {
+        std::printf("[%s]\n", std::string(zelmora::failureName(result.failure->cause)).c_str());
+        for (const std::u16string& line : result.failure->lines) {
+            std::printf("%s\n", toUtf8(line).c_str());
         }
     }
     return result.outcome == Outcome::Answer ? 0 : 1;

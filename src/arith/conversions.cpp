@@ -145,7 +145,7 @@ std::int32_t readWholeNumber(std::u16string_view text) {
     // Every nonzero digit must stand before the decimal point.
     if (n.lastNonzero >= n.pointPos) throw SolveError("number is not whole");
     std::int64_t wholeDigits = n.pointPos - n.firstNonzero;
-    if (wholeDigits > 10) throw SolveError("number outside 32 bits");
+    if (wholeDigits > 10) throw SolveError("number outside 32 bits", SolveError::Cause::OutOfRange);
     std::int64_t value = 0;
     for (std::int64_t i = 0; i < wholeDigits; ++i) {
         auto at = static_cast<std::size_t>(i);
@@ -154,7 +154,7 @@ std::int32_t readWholeNumber(std::u16string_view text) {
     if (n.negative) value = -value;
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {
-        throw SolveError("number outside 32 bits");
+        throw SolveError("number outside 32 bits", SolveError::Cause::OutOfRange);
     }
     return static_cast<std::int32_t>(value);
 }
@@ -162,7 +162,8 @@ std::int32_t readWholeNumber(std::u16string_view text) {
 std::int32_t toLong(double x) {
     if (!std::isfinite(x)) throw SolveError("not a finite number");
     double r = std::nearbyint(x);  // the default rounding mode takes ties to even
-    if (r < kLongMin || r > kLongMax) throw SolveError("number outside 32 bits");
+    if (r < kLongMin || r > kLongMax)
+        throw SolveError("number outside 32 bits", SolveError::Cause::OutOfRange);
     return static_cast<std::int32_t>(r);
 }
 

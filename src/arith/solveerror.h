@@ -10,7 +10,17 @@ namespace zelmora {
 // turns it into its failure message.
 class SolveError : public std::runtime_error {
 public:
-    explicit SolveError(const char* what) : std::runtime_error(what) {}
+    // What kind of failure, as far as the user is told why: a number outside
+    // the 32-bit range, or anything else.
+    enum class Cause { Other, OutOfRange };
+
+    explicit SolveError(const char* what, Cause cause = Cause::Other)
+        : std::runtime_error(what), m_cause(cause) {}
+
+    Cause cause() const noexcept { return m_cause; }
+
+private:
+    Cause m_cause;
 };
 
 }  // namespace zelmora

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <utility>
 
 #include "arith/conversions.h"
 #include "arith/fractions.h"
@@ -14,6 +16,64 @@ namespace {
 
 constexpr std::u16string_view kSlash = u"/";
 constexpr std::u16string_view kLineBreak = u"\r\n";
+
+// A failure whose cause is known, on its way out of compute().
+struct Failed {
+    Failure failure;
+};
+
+[[noreturn]] void fail(FailureCause cause, std::u16string line) {
+    throw Failed{{cause, {std::move(line)}}};
+}
+
+constexpr std::u16string_view kBeyondRange =
+    u"超出了本计算器的计算范围（−2147483648 到 2147483647）";
+
+// A box's text as a failure line quotes it: at most 24 code units (not
+// splitting a surrogate pair), a control character as a blank.
+std::u16string quoted(std::u16string_view box) {
+    constexpr std::size_t kLongest = 24;
+    std::size_t size = box.size();
+    if (size > kLongest) {
+        size = kLongest;
+        if (box[size - 1] >= 0xD800 && box[size - 1] <= 0xDBFF) --size;
+    }
+    std::u16string text(box.substr(0, size));
+    for (char16_t& ch : text) {
+        if (ch < u' ' || ch == 0x7F) ch = u' ';
+    }
+    if (size < box.size()) text += u"…";
+    return text;
+}
+
+// «3/2» for a box holding a short decimal such as «1.5» or «-0.25»; empty
+// for anything else.
+std::u16string asFraction(std::u16string_view box) {
+    std::u16string text;
+    for (char16_t ch : box) {
+        if (ch != u' ' && ch != u'\t') text += ch;
+    }
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == u'-';
+    if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) at = 1;
+    std::int64_t num = 0, den = 1;
+    int digits = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char16_t ch = text[at];
+        if (ch == u'.' && !point) {
+            point = true;
+        } else if (ch >= u'0' && ch <= u'9' && ++digits <= 9) {
+            num = num * 10 + (ch - u'0');
+            if (point) den *= 10;
+        } else {
+            return {};
+        }
+    }
+    if (!point || den == 1) return {};
+    const std::int64_t g = std::gcd(num, den);
+    return (negative ? u"-" : u"") + numberText(num / g) + u"/" + numberText(den / g);
+}
 
 struct Fraction {
     std::int32_t num;
@@ -61,18 +121,20 @@ Fraction discriminant(const Fraction& a, const Fraction& b, const Fraction& c) {
     return {subChecked(left, right), den};
 }
 
-// (−b + s·r) / 2a as a whole number or a reduced fraction.
-std::u16string rationalRoot(const Fraction& a, const Fraction& b, double r, int s) {
-    const double minusB = divide(b.num, b.den) * -1;
-    const double quotient = divide(a.num, a.den);
-    const double q = divide(minusB + s * r, quotient + quotient);
-    if (q == truncate(q)) return numberText(q);
-    return yuefen(2.0 * a.num, -static_cast<double>(b.num) + s * r);
-}
-
-// The text after its first n code units (empty when it is shorter).
-std::u16string_view rightFrom(std::u16string_view text, std::size_t n) {
-    return text.substr(std::min(n, text.size()));
+// (−b + s·r) / 2a: a whole number, or a fraction reduced with the sign left
+// on the denominator unless both terms are negative («1/-2»).
+RootValue rationalRoot(std::int32_t a, std::int32_t b, std::int64_t r, int s) {
+    std::int64_t p = -std::int64_t{b} + s * r;
+    std::int64_t q = 2 * std::int64_t{a};
+    if (p % q == 0) return {p / q, 0, 1, 1};
+    const std::int64_t g = std::gcd(p, q);
+    p /= g;
+    q /= g;
+    if (p < 0 && q < 0) {
+        p = -p;
+        q = -q;
+    }
+    return {p, 0, 1, q};
 }
 
 std::u16string rationalLayout(std::u16string_view x1, std::u16string_view x2,
@@ -96,18 +158,77 @@ std::u16string irrationalLayout(std::u16string_view x1, std::u16string_view x2,
     return text;
 }
 
+// A box read, or the reason it cannot be: «b：1.5 不是整数或分数，请写成 3/2».
+Coefficient readBox(std::u16string_view typed, std::u16string_view name) {
+    const std::u16string box = foldFullWidth(typed);
+    const std::u16string head = std::u16string(name) + u"：";
+    try {
+        return readCoefficient(typed);
+    } catch (const SolveError& e) {
+        if (e.cause() == SolveError::Cause::OutOfRange) {
+            fail(FailureCause::BeyondRange,
+                 head + quoted(box) + u" " + std::u16string(kBeyondRange));
+        }
+        const std::u16string fraction = asFraction(box);
+        const std::u16string advice =
+            fraction.empty() ? u"请输入整数（如 -3）或分数（如 3/4）" : u"请写成 " + fraction;
+        if (box.find_first_not_of(u" \t\u3000") == std::u16string::npos) {
+            fail(FailureCause::NotWholeOrFraction, head + u"只有空格，" + advice);
+        }
+        fail(FailureCause::NotWholeOrFraction, head + quoted(box) + u" 不是整数或分数，" + advice);
+    }
+}
+
+// The common denominator, or why there is none: a zero denominator, one
+// above 32767, or a scaled numerator beyond 32 bits.
+std::int32_t commonDenominator(Fraction& a, Fraction& b, Fraction& c, std::u16string_view aText,
+                               std::u16string_view bText, std::u16string_view cText) {
+    const std::pair<const Fraction*, std::u16string_view> boxes[] = {
+        {&a, u"a"}, {&b, u"b"}, {&c, u"c"}};
+    const std::u16string_view texts[] = {aText, bText, cText};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (boxes[i].first->den == 0) {
+            fail(FailureCause::ZeroDenominator, std::u16string(boxes[i].second) + u"：" +
+                                                    quoted(foldFullWidth(texts[i])) +
+                                                    u" 的分母是 0，分数的分母不能为 0");
+        }
+    }
+    const Fraction typed[] = {a, b, c};
+    try {
+        return toCommonDenominator(a, b, c);
+    } catch (const SolveError&) {
+        const std::int64_t d = std::lcm(std::lcm(std::int64_t{typed[0].den}, typed[1].den),
+                                        std::int64_t{typed[2].den});
+        if (d > 32767) {
+            fail(FailureCause::DenominatorTooLarge,
+                 u"三个分母 " + numberText(typed[0].den) + u"、" + numberText(typed[1].den) +
+                     u"、" + numberText(typed[2].den) +
+                     u" 的最小公倍数大于 32767，超出了本计算器的计算范围");
+        }
+        // The common denominator is never below 2.
+        fail(FailureCause::BeyondRange, u"去分母时，方程两边同乘 " +
+                                            numberText(std::max<std::int64_t>(d, 2)) +
+                                            u" 所得的系数" + std::u16string(kBeyondRange));
+    }
+}
+
 SolveResult compute(std::u16string_view aText, std::u16string_view bText, std::u16string_view cText,
                     Detail detail) {
-    const Coefficient readA = readCoefficient(aText);
-    const Coefficient readB = readCoefficient(bText);
-    const Coefficient readC = readCoefficient(cText);
+    const Coefficient readA = readBox(aText, u"a");
+    const Coefficient readB = readBox(bText, u"b");
+    const Coefficient readC = readBox(cText, u"c");
     Fraction a = readA.value, b = readB.value, c = readC.value;
     std::int32_t scale = 1;
     if (readA.typedAsFraction || readB.typedAsFraction || readC.typedAsFraction) {
-        scale = toCommonDenominator(a, b, c);
+        scale = commonDenominator(a, b, c, aText, bText, cText);
     }
 
-    const Fraction disc = discriminant(a, b, c);
+    Fraction disc{};
+    try {
+        disc = discriminant(a, b, c);
+    } catch (const SolveError&) {
+        fail(FailureCause::BeyondRange, u"Δ = b² − 4ac 超出了本计算器的计算范围（2147483647）");
+    }
     // The denominators are 1 from here on: the steps take the numerators.
     const bool withSteps = detail == Detail::WithSteps;
     const Work work{scale, a.num, b.num, c.num, disc.num};
@@ -116,34 +237,49 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText, std::u
         if (withSteps) result.steps = stepsWithoutRealRoots(work);
         return result;
     }
-    const std::u16string rootText = huajian(divide(disc.num, disc.den));
+    if (a.num == 0) {
+        throw Failed{{FailureCause::ZeroA,
+                      {u"a = 0，这不是一元二次方程",
+                       u"一元二次方程 ax² + bx + c = 0 的二次项系数 a 不能为 0"}}};
+    }
+    const SimplifiedRoot root = simplifiedRoot(disc.num);
     const std::u16string discText = yuefen(disc.den, disc.num);
 
-    RootPair roots;
-    if (isNumberText(rootText)) {
-        const double r = parseNumber(rootText);
-        roots = {rationalRoot(a, b, r, +1), rationalRoot(a, b, r, -1)};
-    } else {
-        roots = radicalRoots(a.num, a.den, b.num, b.den, rootText);
-    }
+    const bool irrational = root.inside != 1;
+    const RootPair roots = irrational ? radicalRoots(a.num, b.num, root)
+                                      : RootPair{rationalRoot(a.num, b.num, root.outside, +1),
+                                                 rationalRoot(a.num, b.num, root.outside, -1)};
 
     // Every denominator is 1 by now, so these are the whole coefficients of
     // an equation with the typed equation's roots.
     const DecimalRoots decimals = decimalRoots(a.num, b.num, c.num);
-    // Radical roots carry the marker that picks the layout.
-    const std::size_t marker = kRadicalMarker.size();
-    const bool irrational = leftChars(roots.x1, marker) == kRadicalMarker;
-    const std::u16string_view x1 = irrational ? rightFrom(roots.x1, marker) : roots.x1;
-    const std::u16string_view x2 = irrational ? rightFrom(roots.x2, marker) : roots.x2;
+    const std::u16string x1 = answerForm(roots.x1);
+    const std::u16string x2 = answerForm(roots.x2);
     SolveResult result{
         Outcome::Answer,
         irrational ? irrationalLayout(x1, x2, discText) : rationalLayout(x1, x2, discText),
         decimals};
-    if (withSteps) result.steps = stepsToRoots(work, rootText, x1, x2);
+    if (withSteps) result.steps = stepsToRoots(work, root, roots);
     return result;
 }
 
 }  // namespace
+
+std::string_view failureName(FailureCause cause) {
+    switch (cause) {
+        case FailureCause::ZeroA:
+            return "a_zero";
+        case FailureCause::NotWholeOrFraction:
+            return "not_whole_or_fraction";
+        case FailureCause::ZeroDenominator:
+            return "zero_denominator";
+        case FailureCause::BeyondRange:
+            break;
+        case FailureCause::DenominatorTooLarge:
+            return "denominator_too_large";
+    }
+    return "beyond_range";
+}
 
 std::string_view outcomeName(Outcome outcome) {
     switch (outcome) {
@@ -164,11 +300,17 @@ SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_v
     if (a.empty() || b.empty() || c.empty()) {
         return {Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
     }
+    SolveResult failed{Outcome::Error, std::u16string(texts::kFailure)};
     try {
         return compute(a, b, c, detail);
+    } catch (const Failed& e) {
+        failed.failure = e.failure;
     } catch (const SolveError&) {
-        return {Outcome::Error, std::u16string(texts::kFailure)};
+        // Not reached by any input known: every step above names its failures.
+        failed.failure =
+            Failure{FailureCause::BeyondRange, {u"计算过程中的数值超出了本计算器的计算范围"}};
     }
+    return failed;
 }
 
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {

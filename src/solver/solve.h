@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/decimalroots.h"
 #include "solver/steps.h"
@@ -19,6 +20,27 @@ enum class Outcome {
     Error,        // anything failed: unreadable or too large input, a = 0, ...
 };
 
+// Why a Compute failed.
+enum class FailureCause {
+    ZeroA,                // a = 0: not a quadratic equation
+    NotWholeOrFraction,   // a box holds something else: «1.5», «3/», «abc», «1/2/3»
+    ZeroDenominator,      // a fraction over 0: «3/0»
+    BeyondRange,          // a number, or a value worked out from them, beyond 32 bits
+    DenominatorTooLarge,  // the common denominator of the fractions is above 32767
+};
+
+// A failure as a value: its cause and a line or two a student understands,
+// naming the box or the value at fault («b：1.5 不是整数或分数，请写成 3/2»).
+struct Failure {
+    FailureCause cause;
+    std::vector<std::u16string> lines;
+};
+
+// The cause's short name, as zelmora-solve writes it: "a_zero",
+// "not_whole_or_fraction", "zero_denominator", "beyond_range" or
+// "denominator_too_large".
+std::string_view failureName(FailureCause cause);
+
 struct SolveResult {
     Outcome outcome;
     std::u16string text;  // the answer, or the message the window shows
@@ -27,6 +49,8 @@ struct SolveResult {
     std::optional<DecimalRoots> decimals = std::nullopt;
     // The worked solution, with an answer or no real roots, when asked for.
     std::optional<Steps> steps = std::nullopt;
+    // Why, with Outcome::Error (whatever the Detail).
+    std::optional<Failure> failure = std::nullopt;
 };
 
 // What solve() writes beyond the ending and its text.

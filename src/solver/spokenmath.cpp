@@ -28,6 +28,7 @@ struct Group {
     bool fraction = false;     // numerator holds one
     bool signNext = true;      // a minus here is the sign of a number
     bool blank = false;        // a blank since the last thing read
+    bool rootOpen = false;     // the term ends in a root sign, its radicand to come
 
     // The term is complete: into done, after its denominator if it is one.
     void endTerm() {
@@ -43,8 +44,9 @@ struct Group {
         term.clear();
     }
 
-    // Something written together with the term: a number, a letter, a root.
-    void addToTerm(std::u16string_view piece) {
+    // Something written together with the term: a number, a letter, a root
+    // sign (root: its radicand follows).
+    void addToTerm(std::u16string_view piece, bool root = false) {
         if (blank && !term.empty()) {
             // Two terms side by side, written apart.
             endTerm();
@@ -54,6 +56,13 @@ struct Group {
         }
         term += piece;
         signNext = false;
+        rootOpen = root;
+    }
+
+    // A closed group: «x(x − 2)» and «(x − 1)(x − 2)» are products.
+    void addGroup(std::u16string_view group) {
+        if (!term.empty() && !rootOpen && !blank) term += spokenSign(u'×');
+        addToTerm(group);
     }
 
     void addOperator(std::u16string_view word) {
@@ -120,7 +129,7 @@ std::u16string spokenLine(std::u16string_view line) {
         Group inner = std::move(groups.back());
         groups.pop_back();
         inner.endTerm();
-        groups.back().addToTerm(inner.done);
+        groups.back().addGroup(inner.done);
         groups.back().blank = false;
     };
     std::size_t i = 0;
@@ -151,6 +160,12 @@ std::u16string spokenLine(std::u16string_view line) {
         } else if (const MathSign* sign = findMathSign(ch)) {
             switch (ch) {
                 case u'√':
+                    // √(3/2) reads «根号下2分之3», its radicand a group.
+                    g.addToTerm(rest.size() > 1 && rest[1] == u'('
+                                    ? std::u16string(sign->spoken) + u"下"
+                                    : std::u16string(sign->spoken),
+                                true);
+                    break;
                 case u'Δ':
                 case u'₁':
                 case u'₂':
@@ -172,7 +187,7 @@ std::u16string spokenLine(std::u16string_view line) {
             const std::u16string_view word =
                 rest.starts_with(kRootWords[0]) ? kRootWords[0] : kRootWords[1];
             used = word.size();
-            g.addToTerm(word);
+            g.addToTerm(word, true);
         } else {
             g.addText(ch);
         }

@@ -21,7 +21,9 @@ namespace zelmora {
 // fraction reads its denominator first («2分之3» for 3/2); its numerator
 // and denominator are the terms on either side of "/", a term being what
 // is written together: a number, letters, a root, a parenthesised group
-// («(5 ± 1) / 4» reads «4分之5正负1»). Parentheses are not read; blanks
+// («(5 ± 1) / 4» reads «4分之5正负1»). Parentheses are not read, but a
+// group written after a term is multiplied by it («(x − 1)(x − 2)» reads
+// «x减1乘x减2») and a root of a group reads «根号下»; blanks
 // are left out, except one between two terms written apart and between a
 // letter and the digit after it («X1» reads «X 1»). Squares read «的平方»,
 // other powers «的n次方». The answer's own «根号» and «倍根号» stay as

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The worked solution of one Compute by the formula method (公式法), one line
-// per step as Chinese textbooks write it:
+#include "arith/fractions.h"
+#include "solver/rootvalue.h"
+
+// The worked solution of one Compute, by every method textbooks teach that
+// applies, one line per step as Chinese textbooks write it. By the formula
+// method (公式法):
 //
 //   解：a = 2，b = −5，c = 3
 //   Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0，方程有两个不相等的实数根
@@ -14,9 +19,8 @@
 //   x₁ = 3/2，x₂ = 1
 //
 // The lines are written from the Solve command's own working values (the
-// common denominator, the whole coefficients, the discriminant, √Δ as
-// huajian wrote it, the answer's root texts), so they always agree with the
-// answer. Standard C++ only.
+// common denominator, the whole coefficients, the discriminant, √Δ, the
+// answer's roots), so they always agree with the answer. Standard C++ only.
 namespace zelmora {
 
 // The numbers the steps are written from.
@@ -33,25 +37,84 @@ struct Work {
     std::int32_t rootInside = 1;
 };
 
-struct Steps {
-    Work work;
-    std::vector<std::u16string> lines;  // no line breaks inside a line
+// A fraction num/den in lowest terms, den > 0.
+struct Ratio {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
 };
 
-// The steps of an equation whose discriminant is negative; they end with
+// The ways of solving the worked solution offers, in the order textbooks
+// teach them.
+enum class Method {
+    Root,     // 直接开平方法, for b = 0
+    Square,   // 配方法, always
+    Formula,  // 公式法, always; shown first
+    Factor,   // 因式分解法: always offered, with its reason when it cannot be used
+};
+
+// The method's name as textbooks write it: «直接开平方法», «配方法», «公式法»,
+// «因式分解法».
+std::u16string_view methodName(Method method);
+
+// 配方法: the lines and (x + h)² = k.
+struct CompletedSquare {
+    std::vector<std::u16string> lines;
+    Ratio h;
+    Ratio k;
+};
+
+// a x² + b x + c = content·(p x + q)(r x + s) in whole numbers: content has
+// the sign of a, p > 0 and r > 0, and neither pair has a common divisor.
+struct Factors {
+    std::int64_t content = 1;
+    std::int64_t p = 1, q = 0;
+    std::int64_t r = 1, s = 0;
+};
+
+// 因式分解法: without factors (Δ negative or not a perfect square) the one
+// line says why the method cannot be used.
+struct Factored {
+    std::vector<std::u16string> lines;
+    std::optional<Factors> factors;
+};
+
+// 直接开平方法: the lines and x² = k.
+struct RootTaken {
+    std::vector<std::u16string> lines;
+    Ratio k;
+};
+
+struct Steps {
+    Work work;
+    std::vector<std::u16string> lines;  // 公式法; no line breaks inside a line
+    CompletedSquare square;
+    Factored factor;
+    std::optional<RootTaken> root;  // only for b = 0
+};
+
+// The methods offered for these steps, in textbook order: 直接开平方法 only
+// when b = 0, the other three always.
+std::vector<Method> methodsOf(const Steps& steps);
+
+// The lines of one method of these steps; 直接开平方法 of steps without it
+// gives no lines.
+const std::vector<std::u16string>& linesOf(const Steps& steps, Method method);
+
+// Every line of every method ends on the answer's roots, in the order of X1
+// and X2, or on the reason there are none.
+//
+// The steps of an equation whose discriminant is negative; 公式法 ends with
 // «Δ < 0，方程没有实数根». Expects work.delta < 0.
 Steps stepsWithoutRealRoots(const Work& work);
 
-// The steps to the two roots. rootText is √delta as huajian wrote it ("0",
-// "r", "根号m" or "k倍根号m"); x1 and x2 are the roots as the answer shows
-// them (without the radical marker). The last line gives each root as the
-// answer writes it, in math notation, and where that form is unusual (a sign
-// on the denominator, «1/-2»; a common factor left in, «(12+4倍根号3) /6»;
-// a zero term, «0+2倍根号2») one equality more to the usual form. Expects
+// The steps to the two roots. root is √delta simplified and roots are the
+// answer's roots in the answer's terms. The last line gives each root in
+// those terms, in math notation, and where they are unusual (a sign on the
+// denominator, «1/(−2)»; a common factor left in, «(12 + 4√3) / 6»; a zero
+// term, «0 + 2√2») one equality more to the usual terms. Expects
 // work.delta ≥ 0 and a ≠ 0, as the Solve command hands them over; fills in
-// work.rootOutside and work.rootInside from rootText.
-Steps stepsToRoots(Work work, std::u16string_view rootText, std::u16string_view x1,
-                   std::u16string_view x2);
+// work.rootOutside and work.rootInside from root.
+Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 
 // A sign of the math the calculator writes, with its ASCII spelling and the
 // words a Chinese student reads it aloud with.

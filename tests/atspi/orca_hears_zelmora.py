@@ -52,7 +52,11 @@ STEPS_24M1 = [
     "x等于2a分之负b正负根号德尔塔等于4分之4正负2根号6",
     "x 1等于2分之2加根号6，x 2等于2分之2减根号6",
 ]
+# Ctrl+Tab to the next method says its name and its first line.
+FACTOR_24M1 = "因式分解法：德尔塔等于24不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"
 STEPS_COPIED = "已复制解题过程"
+# The answer of 1, -3, 2 once a later Compute has left none.
+STALE_132 = "上一个方程a等于1，b等于负3，c等于2的答案："
 ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
 
 
@@ -520,6 +524,11 @@ def worked_solution(session, ear):
     heard = spoken(session, "Enter closes the message; box c holds 3",
                    press(session, "Return", until="常数项 c text"))
     ear.heard_once(heard, "常数项 c text", "box c, holding 3, named after a message")
+    heard = spoken(session, "Tab, Tab to the answer, still that of 1, -3, 2",
+                   press(session, "Tab", "Tab", until=STALE_132))
+    ear.heard_once(heard, STALE_132 + ANSWER_132, "the stale answer reached with Tab")
+    spoken(session, "Shift+Tab, Shift+Tab back into box c",
+           press(session, "shift+Tab", "shift+Tab", until="常数项 c text"))
 
     spoken(session, "Ctrl+A in box c", press(session, "ctrl+a"))
     spoken(session, "-1 over its 3", type_text(session, "-1"))
@@ -534,6 +543,12 @@ def worked_solution(session, ear):
         heard = spoken(session, "Down reads the next step", press(session, "Down", until=line))
         ear.heard_once(heard, line, "a step read with Down")
         ear.heard_none(heard, "²", "a step read with Down")
+    heard = spoken(session, "Ctrl+Tab: the next method",
+                   press(session, "ctrl+Tab", until=FACTOR_24M1))
+    ear.heard_once(heard, FACTOR_24M1, "Ctrl+Tab to 因式分解法")
+    heard = spoken(session, "Ctrl+Shift+Tab: back to 公式法",
+                   press(session, "ctrl+shift+Tab", until="公式法：" + STEPS_24M1[0]))
+    ear.heard_once(heard, "公式法：" + STEPS_24M1[0], "Ctrl+Shift+Tab back to 公式法")
     heard = spoken(session, "Ctrl+Shift+C copies the steps",
                    press(session, "ctrl+shift+c", until=STEPS_COPIED))
     ear.heard_once(heard, STEPS_COPIED, "Ctrl+Shift+C in the 解题过程 window")

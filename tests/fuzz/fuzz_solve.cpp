@@ -390,6 +390,63 @@ const char* stepsFault(const SolveResult& result, std::u16string_view a, std::u1
     return nullptr;
 }
 
+// Every method's lines are whole lines ending on the roots (or on why there
+// are none), and its work describes the scaled equation exactly.
+const char* methodsFault(const SolveResult& result) {
+    // A failure says why, in whole lines.
+    if ((result.outcome == Outcome::Error) != result.failure.has_value()) {
+        return "a failure without its reason, or a reason without one";
+    }
+    if (result.failure) {
+        if (result.failure->lines.empty()) return "a reason without lines";
+        for (std::u16string_view line : result.failure->lines) {
+            if (line.empty() || line.find_first_of(u"\r\n") != std::u16string_view::npos) {
+                return "an empty reason line or a line break inside one";
+            }
+        }
+    }
+    if (!result.steps) return nullptr;
+    const zelmora::Steps& steps = *result.steps;
+    const zelmora::Work& w = steps.work;
+    const bool roots = result.outcome == Outcome::Answer;
+    for (zelmora::Method method : zelmora::methodsOf(steps)) {
+        const std::vector<std::u16string>& lines = zelmora::linesOf(steps, method);
+        if (lines.empty()) return "a method without lines";
+        for (std::u16string_view line : lines) {
+            if (line.empty() || line.find_first_of(u"\r\n") != std::u16string_view::npos) {
+                return "an empty line or a line break inside one";
+            }
+        }
+        const bool applies = method != zelmora::Method::Factor || steps.factor.factors;
+        if (applies && roots != lines.back().starts_with(u"x₁")) {
+            return "a method that does not end on the roots";
+        }
+    }
+    auto reduced = [](const zelmora::Ratio& r) { return r.den > 0 && std::gcd(r.num, r.den) == 1; };
+    // h = b / 2a and k = Δ / 4a², so that (x + h)² = k is the equation.
+    const zelmora::Ratio h = steps.square.h, k = steps.square.k;
+    if (!reduced(h) || !reduced(k) || Wide{h.num} * 2 * w.a != Wide{w.b} * h.den ||
+        Wide{k.num} * 4 * w.a * w.a != Wide{w.delta} * k.den) {
+        return "配方法's h or k";
+    }
+    const bool square = w.delta >= 0 && w.rootInside == 1;
+    if (steps.factor.factors.has_value() != square) return "因式分解法 offered wrongly";
+    if (const auto& f = steps.factor.factors) {
+        if (f->p <= 0 || f->r <= 0 || std::gcd(f->p, f->q) != 1 || std::gcd(f->r, f->s) != 1 ||
+            (f->content < 0) != (w.a < 0) || Wide{f->content} * f->p * f->r != w.a ||
+            Wide{f->content} * (Wide{f->p} * f->s + Wide{f->q} * f->r) != w.b ||
+            Wide{f->content} * f->q * f->s != w.c) {
+            return "因式分解法's factors";
+        }
+    }
+    if (steps.root.has_value() != (w.b == 0)) return "直接开平方法 offered wrongly";
+    if (steps.root && (!reduced(steps.root->k) ||
+                       Wide{steps.root->k.num} * w.a != -Wide{w.c} * steps.root->k.den)) {
+        return "直接开平方法's k";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -462,6 +519,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("an empty box that did not win", a, b, c, result);
     }
     if (const char* fault = stepsFault(result, a, b, c)) fail(fault, a, b, c, result);
+    if (const char* fault = methodsFault(result)) fail(fault, a, b, c, result);
 
     // Full-width forms read exactly like their ASCII twins.
     const SolveResult twin =

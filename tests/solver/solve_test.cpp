@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "testtext.h"
 
@@ -201,6 +202,118 @@ TEST(SolveRobustness, AnswersHugeAndStrangeTextsWithoutCrashing) {
     // Full-width blanks and digits are read as fast as their twins.
     std::u16string wideBlanks = std::u16string(1'000'000, u'\u3000') + u"１";
     EXPECT_EQ(solve(wideBlanks, u"-3", u"2").text, rational(u"2", u"1", u"1"));
+}
+
+// Why a Compute failed, and the lines that say it.
+struct FailureCase {
+    std::u16string a, b, c;
+    FailureCause cause;
+    std::vector<std::u16string> lines;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << boxed(c.a) << ", " << boxed(c.b) << ", " << boxed(c.c);
+}
+
+class FailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureTest, SaysWhyBesideTheOneFailureText) {
+    const FailureCase& c = GetParam();
+    for (Detail detail : {Detail::Answer, Detail::WithSteps}) {
+        const SolveResult result = solve(c.a, c.b, c.c, detail);
+        EXPECT_EQ(result.outcome, Outcome::Error);
+        EXPECT_EQ(result.text, texts::kFailure);
+        ASSERT_TRUE(result.failure);
+        EXPECT_EQ(failureName(result.failure->cause), failureName(c.cause));
+        EXPECT_EQ(result.failure->lines, c.lines);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailureTest,
+    testing::Values(
+        FailureCase{u"0",
+                    u"2",
+                    u"1",
+                    FailureCause::ZeroA,
+                    {u"a = 0，这不是一元二次方程",
+                     u"一元二次方程 ax² + bx + c = 0 的二次项系数 a 不能为 0"}},
+        // a reads 0 only once the fraction is read.
+        FailureCase{u"0/5",
+                    u"1/2",
+                    u"1",
+                    FailureCause::ZeroA,
+                    {u"a = 0，这不是一元二次方程",
+                     u"一元二次方程 ax² + bx + c = 0 的二次项系数 a 不能为 0"}},
+        FailureCase{u"1.5",
+                    u"-3",
+                    u"2",
+                    FailureCause::NotWholeOrFraction,
+                    {u"a：1.5 不是整数或分数，请写成 3/2"}},
+        FailureCase{u"1",
+                    u"－０．２５",
+                    u"2",
+                    FailureCause::NotWholeOrFraction,
+                    {u"b：-0.25 不是整数或分数，请写成 -1/4"}},
+        FailureCase{u"1",
+                    u"3/",
+                    u"2",
+                    FailureCause::NotWholeOrFraction,
+                    {u"b：3/ 不是整数或分数，请输入整数（如 -3）或分数（如 3/4）"}},
+        FailureCase{u"1",
+                    u"1",
+                    u"  ",
+                    FailureCause::NotWholeOrFraction,
+                    {u"c：只有空格，请输入整数（如 -3）或分数（如 3/4）"}},
+        // The first box at fault is named; a long text is cut, never split
+        // inside a surrogate pair.
+        FailureCase{u"1",
+                    u"ab\n😀😀😀😀😀😀😀😀😀😀😀😀😀",
+                    u"1.5",
+                    FailureCause::NotWholeOrFraction,
+                    {u"b：ab 😀😀😀😀😀😀😀😀😀😀… 不是整数或分数，请输入整数（如 -3）或分数（如 3/4）"}},
+        FailureCase{u"1",
+                    u"1",
+                    u"3/0",
+                    FailureCause::ZeroDenominator,
+                    {u"c：3/0 的分母是 0，分数的分母不能为 0"}},
+        // A control character is quoted as a blank: a line never breaks.
+        FailureCase{u"1",
+                    u"1",
+                    u"3/0\r",
+                    FailureCause::ZeroDenominator,
+                    {u"c：3/0  的分母是 0，分数的分母不能为 0"}},
+        FailureCase{u"99999999999",
+                    u"1",
+                    u"1",
+                    FailureCause::BeyondRange,
+                    {u"a：99999999999 超出了本计算器的计算范围（−2147483648 到 2147483647）"}},
+        FailureCase{u"1/1",
+                    u"1",
+                    u"2147483647",
+                    FailureCause::BeyondRange,
+                    {u"去分母时，方程两边同乘 2 所得的系数超出了本计算器的计算范围（−2147483648 到 "
+                     u"2147483647）"}},
+        FailureCase{u"1",
+                    u"46341",
+                    u"0",
+                    FailureCause::BeyondRange,
+                    {u"Δ = b² − 4ac 超出了本计算器的计算范围（2147483647）"}},
+        FailureCase{u"536870912",
+                    u"1",
+                    u"0",
+                    FailureCause::BeyondRange,
+                    {u"Δ = b² − 4ac 超出了本计算器的计算范围（2147483647）"}},
+        FailureCase{u"1/181",
+                    u"1/191",
+                    u"1",
+                    FailureCause::DenominatorTooLarge,
+                    {u"三个分母 181、191、1 的最小公倍数大于 32767，超出了本计算器的计算范围"}}));
+
+TEST(Failure, NoneWithoutAnError) {
+    EXPECT_FALSE(solve(u"1", u"-3", u"2").failure);
+    EXPECT_FALSE(solve(u"1", u"0", u"1").failure);
+    EXPECT_FALSE(solve(u"", u"0", u"1").failure);
 }
 
 }  // namespace

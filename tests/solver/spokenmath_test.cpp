@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpokenCase{"hint", u"方程 ax²+bx+c=0 中的a：整数或分数，如 -3、1/2；按回车计算",
                    u"方程ax的平方加bx加c等于0中的a：整数或分数，如负3、2分之1；按回车计算"},
         SpokenCase{"equation row", u"方程 a·x² + b·x + c = 0", u"方程a x的平方加b x加c等于0"},
+        // The other methods' lines.
+        SpokenCase{"completed square", u"即 (x − 1)² = 3/2，开平方，得 x − 1 = ±√(3/2)",
+                   u"即x减1的平方等于2分之3，开平方，得x减1等于正负根号下2分之3"},
+        SpokenCase{"factors", u"提公因式，得 x(x − 2) = 0，(x + 1)(2x − 3) = 0",
+                   u"提公因式，得x乘x减2等于0，x加1乘2x减3等于0"},
         SpokenCase{"copied equation", u"一元二次方程： 1倍X的平方 + -3倍X + 2",
                    u"一元二次方程：1倍X的平方加负3倍X加2"},
         // Whatever the text, something is said and nothing is lost.

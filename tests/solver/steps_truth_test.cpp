@@ -4,6 +4,7 @@
 // checked against what was typed and the roots against the answer.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -280,6 +281,20 @@ public:
 
 private:
     std::string checkAll() {
+        const std::string fault = checkFormula();
+        if (!fault.empty()) return "公式法: " + fault;
+        const Steps& steps = *m_result.steps;
+        for (Method method : methodsOf(steps)) {
+            if (method == Method::Formula) continue;
+            const std::string methodFault = checkMethod(method, linesOf(steps, method));
+            if (!methodFault.empty()) {
+                return printable(std::u16string(methodName(method))) + ": " + methodFault;
+            }
+        }
+        return checkMethodsWork(steps);
+    }
+
+    std::string checkFormula() {
         const Steps& steps = *m_result.steps;
         const Work& w = steps.work;
         std::optional<Pair> formula;
@@ -336,6 +351,175 @@ private:
         if (!(m_eval.evaluate(shown[at].substr(5)).plus == x1 &&
               m_eval.evaluate(shown[at + 1].substr(5)).plus == x2)) {
             return "roots other than the answer's";
+        }
+        return "";
+    }
+
+    bool realRoots() const { return m_result.outcome == Outcome::Answer; }
+
+    // One method's lines: the cleared equation, every equation in x
+    // equivalent to a x² + b x + c = 0 (a quadratic one a multiple of it, the
+    // linear ones, «或» and «±» each giving a root, together exactly the
+    // roots), every chain of values equal, each reason true, and the last
+    // line the answer's roots or the reason there are none.
+    std::string checkMethod(Method method, const std::vector<std::u16string>& lines) {
+        const Work& w = m_result.steps->work;
+        if (lines.empty()) return "no lines";
+        if (method == Method::Factor && !m_result.steps->factor.factors) {
+            return lines.size() == 1 ? notFactorable(lines.front()) : "more than the reason";
+        }
+        std::vector<Surd> linearRoots;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::u16string_view line = lines[i];
+            const bool last = i + 1 == lines.size();
+            if (i == 0 && !line.starts_with(u"解：")) return "no 解： on the first line";
+            if (line.starts_with(u"解：")) line.remove_prefix(2);
+            if (line.starts_with(u"去分母，方程两边同乘 ")) {
+                if (auto fault = clearing(line, w)) return *fault;
+                continue;
+            }
+            if (line == u"因为任何实数的平方都不会是负数，所以原方程没有实数根") {
+                if (realRoots() || !last) return "no real roots said wrongly";
+                return "";
+            }
+            if (line.starts_with(u"x₁ = ")) {
+                if (!last || !realRoots()) return "roots before the end, or without any";
+                const std::string fault = rootsLine(line);
+                if (!fault.empty()) return fault;
+                return linearRootsAreTheRoots(linearRoots);
+            }
+            if (const std::size_t said = line.find(u"，得 "); said != std::u16string_view::npos) {
+                line.remove_prefix(said + 3);
+            }
+            if (line.starts_with(u"即 ")) line.remove_prefix(2);
+            for (std::u16string_view clause : split(line, u" 或 ")) {
+                if (auto fault = equationInX(clause, linearRoots)) return *fault;
+            }
+        }
+        return realRoots() ? "does not end on the roots" : "does not end on why there are none";
+    }
+
+    // The linear equations, where there are some, give exactly the roots.
+    std::string linearRootsAreTheRoots(const std::vector<Surd>& linearRoots) {
+        if (linearRoots.empty()) return "";
+        const Surd x1 = value(u"x₁"), x2 = value(u"x₂");
+        auto found = [&](const Surd& x) {
+            for (const Surd& r : linearRoots) {
+                if (r == x) return true;
+            }
+            return false;
+        };
+        for (const Surd& r : linearRoots) {
+            if (!(r == x1 || r == x2)) return "a linear equation with another root: " + show(r);
+        }
+        return found(x1) && found(x2) ? "" : "a root no linear equation gives";
+    }
+
+    // «Δ = −4 < 0，…» or «Δ = 24 不是完全平方数，…»: Δ as the steps say it.
+    std::string notFactorable(std::u16string_view line) {
+        const Work& w = m_result.steps->work;
+        const std::u16string_view head = line.substr(0, line.find(u"，"));
+        if (head.ends_with(u" < 0")) {
+            const Surd said = m_eval.evaluate(head.substr(4, head.size() - 8)).plus;
+            return said == whole(w.delta) && w.delta < 0 ? "" : "a wrong negative Δ";
+        }
+        if (head.ends_with(u" 不是完全平方数")) {
+            const Surd said = m_eval.evaluate(head.substr(4, head.size() - 12)).plus;
+            const bool square = simplifiedRoot(w.delta < 0 ? 0 : w.delta).second == 1;
+            return said == whole(w.delta) && w.delta >= 0 && !square ? "" : "a wrong non-square Δ";
+        }
+        return "«" + printable(line) + "» is no reason";
+    }
+
+    // «x₁ = v1，x₂ = v2» or «x₁ = x₂ = v»: the answer's roots in its order.
+    std::string rootsLine(std::u16string_view line) {
+        const Surd x1 = value(u"x₁"), x2 = value(u"x₂");
+        if (line.starts_with(u"x₁ = x₂ = ")) {
+            const Surd v = m_eval.evaluate(line.substr(10)).plus;
+            return v == x1 && v == x2 ? "" : "equal roots other than the answer's";
+        }
+        const std::vector<std::u16string_view> parts = split(line, u"，");
+        if (parts.size() != 2 || !parts[1].starts_with(u"x₂ = ")) return "not a roots line";
+        const bool same = m_eval.evaluate(parts[0].substr(5)).plus == x1 &&
+                          m_eval.evaluate(parts[1].substr(5)).plus == x2;
+        return same ? "" : "roots other than the answer's, or in another order";
+    }
+
+    // «t0 = t1 = …» with x in t0 alone: t1, t2, … equal; t0 = t1 a multiple
+    // of the equation (quadratic) or giving roots (linear, one per branch of
+    // «±»).
+    std::optional<std::string> equationInX(std::u16string_view clause,
+                                           std::vector<Surd>& linearRoots) {
+        const Work& w = m_result.steps->work;
+        const std::vector<std::u16string_view> terms = split(clause, u" = ");
+        if (terms.size() < 2) return "«" + printable(clause) + "» is no equation";
+        auto valueOf = [&](std::u16string_view term) {
+            // A leading ± reads as 0 ± …
+            return m_eval.evaluate(term.starts_with(u"±") ? u"0 " + std::u16string(term)
+                                                          : std::u16string(term));
+        };
+        const Pair right = valueOf(terms[1]);
+        for (std::size_t t = 2; t < terms.size(); ++t) {
+            if (!(valueOf(terms[t]) == right)) return "«" + printable(clause) + "»: unequal terms";
+        }
+        // f(x) = t0 − t1 at x = 0, 1, −1 and 2, branch by branch.
+        auto at = [&](std::int64_t x) {
+            m_eval.symbols[u"x"] = whole(x);
+            const Pair v = m_eval.evaluate(terms[0]);
+            m_eval.symbols.erase(u"x");
+            return Pair::map(v, right, [](Surd l, Surd r) { return l + -r; });
+        };
+        const Pair f0 = at(0), f1 = at(1), fm = at(-1), f2 = at(2);
+        for (bool plus : {true, false}) {
+            auto pick = [plus](const Pair& p) { return plus ? p.plus : p.minus; };
+            const Surd c = pick(f0);
+            const Surd a = (pick(f1) + pick(fm)) / whole(2) + -c;
+            const Surd b = (pick(f1) + -pick(fm)) / whole(2);
+            if (!(whole(4) * a + whole(2) * b + c == pick(f2))) {
+                return "«" + printable(clause) + "» is not a quadratic in x";
+            }
+            if (!(a == whole(0))) {
+                if (!(a * whole(w.b) == b * whole(w.a) && a * whole(w.c) == c * whole(w.a))) {
+                    return "«" + printable(clause) + "» is another equation";
+                }
+            } else if (!(b == whole(0))) {
+                linearRoots.push_back(-c / b);
+            } else {
+                return "«" + printable(clause) + "» has no x";
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Each method's work against the whole-number equation.
+    std::string checkMethodsWork(const Steps& steps) {
+        const Work& w = steps.work;
+        const Rational a(w.a), b(w.b), c(w.c);
+        auto fraction = [](const Ratio& r) -> std::optional<Rational> {
+            if (r.den <= 0 || std::gcd(r.num, r.den) != 1) return std::nullopt;
+            return Rational(r.num, r.den);
+        };
+        // (x + h)² = k is x² + 2h x + h² − k = 0.
+        const auto h = fraction(steps.square.h), k = fraction(steps.square.k);
+        if (!h || !k) return "配方法: h or k not reduced";
+        if (!(a * Rational(2) * *h == b && a * (*h * *h + -*k) == c)) return "配方法: wrong h or k";
+        const bool square = w.delta >= 0 && simplifiedRoot(w.delta).second == 1;
+        if (steps.factor.factors.has_value() != square) return "因式分解法 offered wrongly";
+        if (const auto& f = steps.factor.factors) {
+            const Wide pr = Wide{f->p} * f->r, ps = Wide{f->p} * f->s, qr = Wide{f->q} * f->r,
+                       qs = Wide{f->q} * f->s;
+            if (f->p <= 0 || f->r <= 0 || std::gcd(f->p, f->q) != 1 || std::gcd(f->r, f->s) != 1 ||
+                (f->content < 0) != (w.a < 0)) {
+                return "因式分解法: factors not in their usual terms";
+            }
+            if (f->content * pr != w.a || f->content * (ps + qr) != w.b || f->content * qs != w.c) {
+                return "因式分解法: the factors do not make the equation";
+            }
+        }
+        if (steps.root.has_value() != (w.b == 0)) return "直接开平方法 offered wrongly";
+        if (steps.root) {
+            const auto rootK = fraction(steps.root->k);
+            if (!rootK || !(-(a * *rootK) == c)) return "直接开平方法: wrong k";
         }
         return "";
     }
@@ -461,33 +645,79 @@ private:
     testdraws::Draws m_draws{20261216};
 };
 
+// Solves one equation with its steps and checks them; counts what it saw.
+struct Tally {
+    int answers = 0, noRealRoots = 0, factored = 0, rootTaken = 0;
+};
+
+void expectTrueSteps(const std::u16string& a, const std::u16string& b, const std::u16string& c,
+                     const Typed typed[3], Tally& tally) {
+    const SolveResult result = solve(a, b, c, Detail::WithSteps);
+    const bool hasSteps =
+        result.outcome == Outcome::Answer || result.outcome == Outcome::NoRealRoots;
+    ASSERT_EQ(result.steps.has_value(), hasSteps)
+        << printable(a) << ", " << printable(b) << ", " << printable(c);
+    if (!hasSteps) return;
+    ++(result.outcome == Outcome::Answer ? tally.answers : tally.noRealRoots);
+    if (result.steps->factor.factors) ++tally.factored;
+    if (result.steps->root) ++tally.rootTaken;
+    const std::string fault = StepsChecker(result, typed).check();
+    if (!fault.empty()) {
+        std::string lines;
+        for (Method method : methodsOf(*result.steps)) {
+            lines += "\n " + printable(std::u16string(methodName(method)));
+            for (const std::u16string& line : linesOf(*result.steps, method))
+                lines += "\n  " + printable(line);
+        }
+        FAIL() << printable(a) << ", " << printable(b) << ", " << printable(c) << ": " << fault
+               << lines;
+    }
+}
+
 TEST(StepsTruth, EveryStepOfThousandsOfEquationsIsTrue) {
     Generator generator;
-    int checked[2] = {};  // answers, no real roots
-    for (int i = 0; i < 6000; ++i) {
+    Tally tally;
+    for (int i = 0; i < 6000 && !HasFatalFailure() && !HasFailure(); ++i) {
         Typed typed[3];
         const std::u16string a = generator.box(typed[0]);
         const std::u16string b = generator.box(typed[1]);
         const std::u16string c = generator.box(typed[2]);
-        const SolveResult result = solve(a, b, c, Detail::WithSteps);
-        const bool hasSteps =
-            result.outcome == Outcome::Answer || result.outcome == Outcome::NoRealRoots;
-        ASSERT_EQ(result.steps.has_value(), hasSteps)
-            << printable(a) << ", " << printable(b) << ", " << printable(c);
-        if (!hasSteps) continue;
-        ++checked[result.outcome == Outcome::Answer ? 0 : 1];
-        const std::string fault = StepsChecker(result, typed).check();
-        if (!fault.empty()) {
-            std::string lines;
-            for (const std::u16string& line : result.steps->lines)
-                lines += "\n  " + printable(line);
-            FAIL() << printable(a) << ", " << printable(b) << ", " << printable(c) << ": " << fault
-                   << lines;
+        expectTrueSteps(a, b, c, typed, tally);
+    }
+    if (HasFailure()) return;
+    // The generator reaches both kinds of steps in numbers.
+    EXPECT_GT(tally.answers, 2000);
+    EXPECT_GT(tally.noRealRoots, 500);
+}
+
+// Small whole coefficients, where b = 0, c = 0, Δ = 0 and rational roots
+// are common, and coefficients near the 32-bit limit.
+TEST(StepsTruth, EveryMethodOnSmallAndLimitCoefficients) {
+    auto text = [](std::int64_t v) {
+        const std::string digits = std::to_string(v);
+        return std::u16string(digits.begin(), digits.end());
+    };
+    std::vector<std::array<std::int64_t, 3>> equations;
+    for (std::int64_t a = -6; a <= 6; ++a) {
+        for (std::int64_t b = -9; b <= 9; ++b) {
+            for (std::int64_t c = -9; c <= 9; ++c) {
+                if (a != 0) equations.push_back({a, b, c});
+            }
         }
     }
-    // The generator reaches both kinds of steps in numbers.
-    EXPECT_GT(checked[0], 2000);
-    EXPECT_GT(checked[1], 500);
+    for (std::int64_t a : {536870911, -536870911, 1, -1}) {
+        for (std::int64_t b : {46340, -46340, 1, 0}) {
+            for (std::int64_t c : {0, 1, -1}) equations.push_back({a, b, c});
+        }
+    }
+    Tally tally;
+    for (const auto& [a, b, c] : equations) {
+        const Typed typed[3] = {{a, 1}, {b, 1}, {c, 1}};
+        expectTrueSteps(text(a), text(b), text(c), typed, tally);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(tally.factored, 500);
+    EXPECT_GT(tally.rootTaken, 150);
 }
 
 }  // namespace

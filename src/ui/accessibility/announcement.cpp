@@ -26,6 +26,10 @@ void announce(QWidget* source, const QString& text) {
     QAccessible::updateAccessibility(&event);
 }
 
+void describe(QWidget* control, const QString& description) {
+    control->setAccessibleDescription(description);
+}
+
 #else
 
 namespace {
@@ -77,10 +81,22 @@ public:
         });
     }
 
-    static Announcement& of(QWidget* window) {
-        auto* found = dynamic_cast<Announcement*>(
+    static Announcement* find(QWidget* window) {
+        return dynamic_cast<Announcement*>(
             window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    static Announcement& of(QWidget* window) {
+        Announcement* found = find(window);
         return found ? *found : *new Announcement(window);
+    }
+
+    // Whether control describes itself by an announced text; if so, its
+    // own description becomes this.
+    bool keepOwn(QWidget* control, const QString& description) {
+        if (!m_control || m_control != control) return false;
+        m_ownDescription = description;
+        return true;
     }
 
     void say(QWidget* focus, const QString& text) {
@@ -111,6 +127,12 @@ private:
 };
 
 }  // namespace
+
+void describe(QWidget* control, const QString& description) {
+    Announcement* announcement = Announcement::find(control->window());
+    if (!announcement || !announcement->keepOwn(control, description))
+        control->setAccessibleDescription(description);
+}
 
 void announce(QWidget* source, const QString& text) {
     QWidget* focus = QApplication::focusWidget();

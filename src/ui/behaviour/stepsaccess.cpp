@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 #include <memory>
 
 #include "ui/look/coretext.h"
@@ -19,6 +20,29 @@ namespace {
 bool isMenuKey(const QKeyEvent* key) {
     return (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) ||
            (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+}
+
+bool isPressKey(const QKeyEvent* key) {
+    return key->modifiers() == Qt::NoModifier &&
+           (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            key->key() == Qt::Key_Space);
+}
+
+// Opens menu at global; from the keyboard with its first item highlighted,
+// so that one Enter chooses it.
+void openMenu(QMenu& menu, QPoint global, bool fromKeyboard) {
+    if (fromKeyboard) {
+        // Once the menu shows: before that, showing it clears the highlight.
+        QTimer::singleShot(0, &menu, [&menu] {
+            for (QAction* action : menu.actions()) {
+                if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
+                    menu.setActiveAction(action);
+                    return;
+                }
+            }
+        });
+    }
+    menu.exec(global);
 }
 
 }  // namespace
@@ -51,21 +75,21 @@ QPoint StepsAccess::belowAnswer() const {
     return m_answer->mapToGlobal(QPoint(0, m_answer->height()));
 }
 
-void StepsAccess::showAnswerMenu(QPoint global) {
+void StepsAccess::showAnswerMenu(QPoint global, bool fromKeyboard) {
     QMenu menu(m_window);
     menu.setObjectName(QStringLiteral("stepsMenu"));
     menu.addAction(m_view);
     menu.addAction(m_copy);
-    menu.exec(global);
+    openMenu(menu, global, fromKeyboard);
 }
 
-void StepsAccess::showBoxMenu(QLineEdit* box, QPoint global) {
+void StepsAccess::showBoxMenu(QLineEdit* box, QPoint global, bool fromKeyboard) {
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     menu->setObjectName(QStringLiteral("stepsMenu"));
     menu->addSeparator();
     menu->addAction(m_view);
     menu->addAction(m_copy);
-    menu->exec(global);
+    openMenu(*menu, global, fromKeyboard);
 }
 
 bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
@@ -73,14 +97,16 @@ bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::ContextMenu: {
             auto* request = static_cast<QContextMenuEvent*>(event);
+            const bool keyboard = request->reason() == QContextMenuEvent::Keyboard;
             if (box) {
-                showBoxMenu(box, request->reason() == QContextMenuEvent::Mouse
-                                     ? request->globalPos()
-                                     : box->mapToGlobal(box->rect().bottomLeft()));
+                showBoxMenu(
+                    box,
+                    keyboard ? box->mapToGlobal(box->rect().bottomLeft()) : request->globalPos(),
+                    keyboard);
             } else if (watched == m_answer) {
-                showAnswerMenu(request->globalPos());
-            } else if (request->reason() == QContextMenuEvent::Keyboard) {
-                showAnswerMenu(belowAnswer());  // from a button: it has no menu of its own
+                showAnswerMenu(request->globalPos(), keyboard);
+            } else if (keyboard) {
+                showAnswerMenu(belowAnswer(), true);  // from a button: it has no menu of its own
             } else {
                 return false;
             }
@@ -90,11 +116,16 @@ bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
             // Taken before Qt makes a keyboard context menu of it, so that
             // Shift+F10 works as the Menu key does on every platform.
             auto* key = static_cast<QKeyEvent*>(event);
+            if (watched == m_answer && isPressKey(key)) {
+                // The focused answer is pressed like a button: to its steps.
+                if (m_view->isEnabled()) m_view->trigger();
+                return true;
+            }
             if (!isMenuKey(key) || watched == m_answer) return false;
             if (box) {
-                showBoxMenu(box, box->mapToGlobal(box->rect().bottomLeft()));
+                showBoxMenu(box, box->mapToGlobal(box->rect().bottomLeft()), true);
             } else {
-                showAnswerMenu(belowAnswer());
+                showAnswerMenu(belowAnswer(), true);
             }
             return true;
         }

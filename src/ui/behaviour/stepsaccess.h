@@ -17,7 +17,8 @@ namespace zelmora {
 // - the Menu key or Shift+F10 opens the same menu under the answer when the
 //   answer or a button holds the focus, and adds both, under a separator, to
 //   a text box's own edit menu (right click too) when a box does;
-// - a double-click on the answer views the steps;
+// - a menu opened from the keyboard has its first item highlighted;
+// - a double-click on the answer, or Enter or Space on it, views the steps;
 // - the two shortcuts work anywhere in the window.
 // Both actions are disabled while the last Compute left no steps.
 class StepsAccess : public QObject {
@@ -37,8 +38,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showAnswerMenu(QPoint global);
-    void showBoxMenu(QLineEdit* box, QPoint global);
+    void showAnswerMenu(QPoint global, bool fromKeyboard);
+    void showBoxMenu(QLineEdit* box, QPoint global, bool fromKeyboard);
     QPoint belowAnswer() const;
 
     QWidget* m_window;

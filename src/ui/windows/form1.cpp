@@ -221,16 +221,13 @@ void Form1::compute() {
     const Entries entries{m_text1->text(), m_text2->text(), m_text3->text()};
     const SolveResult result =
         solve(view(entries.a), view(entries.b), view(entries.c), Detail::WithSteps);
-    m_steps.clear();
-    if (result.steps) {
-        for (const std::u16string& line : result.steps->lines) m_steps << qs(line);
-    }
-    m_stepsAccess->setAvailable(!m_steps.isEmpty());
+    keepSteps(result);
+    m_stepsAccess->setAvailable(hasSteps());
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
-        if (m_steps.isEmpty()) {
-            m_stepsWindow->hide();
+        if (hasSteps()) {
+            fillStepsWindow();
         } else {
-            m_stepsWindow->setSteps(m_steps);
+            m_stepsWindow->hide();
         }
     }
 
@@ -238,9 +235,13 @@ void Form1::compute() {
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(windowtexts::kWorking));
     if (result.outcome == Outcome::Answer) {
+        m_answerEquation = entries;
+        m_answerDecimals = qs(decimalRootsText(*result.decimals));
+        m_lastComputeAnswered = true;
+        if (m_label8->accessibleName() != qs(windowtexts::kAnswerName))
+            m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
         // The answer's tooltip: its roots as decimals, then the way to its steps.
-        const QString tooltip = qs(decimalRootsText(*result.decimals)) + QLatin1Char('\n') +
-                                qs(windowtexts::kStepsHint);
+        const QString tooltip = m_answerDecimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
         m_slide->setAnswerText(qs(result.text), tooltip, entries);
         m_compute->setText(qs(windowtexts::kIdle));
         gundong();
@@ -250,8 +251,26 @@ void Form1::compute() {
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
     m_slide->setAnswerText(qs(windowtexts::kNoAnswer), QString(), entries);
+    m_lastComputeAnswered = false;
+    describeAnswer();
     message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(windowtexts::kIdle));
+}
+
+bool Form1::answerIsStale() const {
+    return !m_lastComputeAnswered && m_label8->caption() != qs(windowtexts::kNoAnswer);
+}
+
+void Form1::describeAnswer() {
+    if (!answerIsStale()) return;
+    m_label8->setAccessibleName(
+        windowtexts::staleAnswerName(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c));
+    QString text =
+        windowtexts::staleAnswer(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c) +
+        QLatin1Char('\n') + m_answerDecimals;
+    // The steps offered are the last Compute's, where it left some.
+    if (hasSteps()) text += QLatin1Char('\n') + qs(windowtexts::kStaleStepsHint);
+    m_label8->setApproximation(text);
 }
 
 void Form1::message(const QString& text, bool informationIcon) {
@@ -296,18 +315,58 @@ void Form1::showAbout() {
     m_form2->activateWindow();
 }
 
+void Form1::keepSteps(const SolveResult& result) {
+    m_pages.clear();
+    m_failure.clear();
+    auto lines = [](const std::vector<std::u16string>& from) {
+        QStringList out;
+        for (const std::u16string& line : from) out << qs(line);
+        return out;
+    };
+    if (result.steps) {
+        for (Method method : methodsOf(*result.steps)) {
+            const bool applies = method != Method::Factor || result.steps->factor.factors;
+            m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
+        }
+    }
+    if (result.failure) m_failure = lines(result.failure->lines);
+}
+
+bool Form1::hasSteps() const { return !m_pages.isEmpty() || !m_failure.isEmpty(); }
+
+void Form1::fillStepsWindow() {
+    if (m_pages.isEmpty()) {
+        m_stepsWindow->setSteps(m_failure);
+    } else {
+        m_stepsWindow->setPages(m_pages);
+    }
+}
+
 void Form1::showSteps() {
-    if (m_steps.isEmpty()) return;
+    if (!hasSteps()) return;
     if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
-    m_stepsWindow->setSteps(m_steps);
+    fillStepsWindow();
     m_stepsWindow->show();
     m_stepsWindow->raise();
     m_stepsWindow->activateWindow();
 }
 
 void Form1::copySteps() {
-    if (m_steps.isEmpty()) return;
-    QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(m_steps));
+    if (!hasSteps()) return;
+    if (m_stepsWindow && m_stepsWindow->isVisible()) {
+        m_stepsWindow->copySteps();
+    } else {
+        for (const StepsWindow::Page& page : m_pages) {
+            if (page.method == Method::Formula) {
+                QGuiApplication::clipboard()->setText(
+                    StepsWindow::clipboardText(qs(methodName(page.method)), page.lines));
+            }
+        }
+        if (m_pages.isEmpty()) {
+            QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(QString(), m_failure));
+        }
+    }
+    // Said where the keyboard is: the 解题过程 window says it for its own keys.
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 

@@ -4,10 +4,16 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "ui/behaviour/slide.h"
 #include "ui/look/artwork.h"
+#include "ui/windows/stepswindow.h"
 
 class QLabel;
 class QLineEdit;
+
+namespace zelmora {
+struct SolveResult;
+}
 
 namespace zelmora {
 
@@ -58,14 +64,25 @@ public:
     // Shows the About window, created on first use.
     void showAbout();
 
-    // The worked solution of the last Compute (an answer or no real roots):
-    // showSteps() opens the 解题过程 window with it, created on first use;
-    // copySteps() puts it on the clipboard as plain text with CR LF line
-    // breaks and tells assistive technology so. Both do nothing when that Compute left no steps.
-    // While the window is open each Compute shows its own steps there, and one that leaves none
-    // hides it.
+    // The worked solution of the last Compute by each method (an answer or
+    // no real roots), or why it failed: showSteps() opens the 解题过程 window
+    // with it, created on first use; copySteps() puts the method the window
+    // shows (公式法 while it is closed) on the clipboard as plain text with
+    // CR LF line breaks, its name first, and tells assistive technology
+    // so. Both do nothing when that Compute
+    // left nothing to show (an empty box). While the window is open each
+    // Compute shows its own there, and one that leaves nothing hides it.
     void showSteps();
     void copySteps();
+
+    // Whether the answer shown belongs to an earlier equation than the last
+    // Compute's: that Compute left no answer (a failure, no real roots, an
+    // empty box) and Label8 still shows the one before. Its tooltip and the
+    // description screen readers read then say so and name that equation,
+    // answerEquation(), and its accessible name, read before the answer,
+    // begins «上一个方程 … 的答案».
+    bool answerIsStale() const;
+    const Entries& answerEquation() const { return m_answerEquation; }
 
 signals:
     // The Exit label was clicked: the program ends.
@@ -89,6 +106,11 @@ private:
     void copyAnswer();
 
     void buildDesign();
+    // The worked solution of a Compute, or why it failed, kept for the
+    // 解题过程 window; whether there is any; and the window filled with it.
+    void keepSteps(const SolveResult& result);
+    bool hasSteps() const;
+    void fillStepsWindow();
     void message(const QString& text, bool informationIcon);
 
     // Form-level state: the slide of Label8 (gundong) with Timer1, Timer2
@@ -117,7 +139,20 @@ private:
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
     Form2* m_form2 = nullptr;         // Form2: the About window
 
-    QStringList m_steps;  // the worked solution of the last Compute, one step a line
+    // The worked solution of the last Compute, a page per method; or why it
+    // failed (m_failure); or neither.
+    QList<StepsWindow::Page> m_pages;
+    QStringList m_failure;
+
+    // The stale answer, kept here alone: the equation of the last Compute
+    // that ended in an answer, its roots as decimals, and whether the last
+    // Compute of all did.
+    Entries m_answerEquation;
+    QString m_answerDecimals;
+    bool m_lastComputeAnswered = true;
+    // Label8's tooltip, description and accessible name for the answer it
+    // shows now.
+    void describeAnswer();
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window
 };

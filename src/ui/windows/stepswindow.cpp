@@ -10,11 +10,13 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "solver/steps.h"
 #include "ui/accessibility/announcement.h"
@@ -32,7 +34,7 @@
 namespace zelmora {
 namespace {
 
-constexpr QSize kSize(600, 270);
+constexpr QSize kSize(600, 300);
 constexpr int kGap = 8;         // between the main window and this one
 constexpr QSize kCorner(5, 5);  // the main window's corner ellipse
 constexpr int kMargin = 12;
@@ -72,6 +74,24 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_title->setFont(fonts::kai(12));  // as the About window's title line
     m_drag->addHandle(m_title);
 
+    m_methods = new QTabBar(this);
+    m_methods->setObjectName(QStringLiteral("methods"));
+    m_methods->setAccessibleName(qs(windowtexts::kMethods));
+    m_methods->setDrawBase(false);
+    m_methods->setExpanding(false);
+    m_methods->setFocusPolicy(Qt::StrongFocus);
+    m_methods->hide();
+    connect(m_methods, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0) m_chosen = m_pages.value(index).method;
+    });
+    connect(m_methods, &QTabBar::currentChanged, this, &StepsWindow::showPage);
+    for (auto [keys, by] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                            std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                            std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1}}) {
+        auto* key = new QShortcut(keys, this);
+        connect(key, &QShortcut::activated, this, [this, by = by] { stepPage(by); });
+    }
+
     m_text = new QTextEdit(this);
     accessibility::exposeSpokenLines(m_text);  // before a screen reader first asks for it
     m_text->setObjectName(QStringLiteral("steps"));
@@ -92,7 +112,8 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_text->setPalette(palette);
     m_text->viewport()->setAutoFillBackground(false);
     m_text->setAccessibleName(qs(windowtexts::kStepsTitle));
-    m_text->setAccessibleDescription(qs(windowtexts::kStepsDescription));
+    m_text->setAccessibleDescription(
+        windowtexts::stepsDescription(qs(methodName(Method::Formula))));
 
     m_copy = new qxbutton(qs(windowtexts::kStepsCopy), this);
     m_copy->setObjectName(QStringLiteral("copy"));
@@ -116,8 +137,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(m_title, 0, Qt::AlignHCenter);
+    layout->addWidget(m_methods, 0, Qt::AlignHCenter);
     layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
+    setTabOrder(m_methods, m_text);
     setTabOrder(m_text, m_copy);
     setTabOrder(m_copy, m_close);
 
@@ -152,12 +175,70 @@ void StepsWindow::placeBeside(const QRect& opener, const QRect& screen) {
     move(best);
 }
 
+void StepsWindow::setPages(const QList<Page>& pages) {
+    m_pages = pages;
+    int shown = 0;
+    for (int i = 0; i < pages.size(); ++i) {
+        const Page& page = pages[i];
+        if (page.method == m_chosen && page.applies) {
+            shown = i;
+            break;
+        }
+        if (page.method == Method::Formula) shown = i;
+    }
+    {
+        const QSignalBlocker quiet(m_methods);
+        while (m_methods->count() > 0) m_methods->removeTab(0);
+        for (const Page& page : pages) m_methods->addTab(qs(methodName(page.method)));
+        m_methods->setCurrentIndex(shown);
+    }
+    m_methods->setVisible(!pages.isEmpty());
+    showPage(shown);
+}
+
 void StepsWindow::setSteps(const QStringList& lines) {
+    m_pages.clear();
+    {
+        const QSignalBlocker quiet(m_methods);
+        while (m_methods->count() > 0) m_methods->removeTab(0);
+    }
+    m_methods->hide();
     m_steps = lines;
+    accessibility::describe(m_text, windowtexts::stepsDescription(QString()));
+    showLines();
+}
+
+QString StepsWindow::shownName() const {
+    const int index = m_methods->currentIndex();
+    if (m_pages.isEmpty() || index < 0) return QString();
+    return qs(methodName(m_pages[index].method));
+}
+
+void StepsWindow::showPage(int index) {
+    if (index < 0 || index >= m_pages.size()) return;
+    m_steps = m_pages[index].lines;
+    accessibility::describe(m_text, windowtexts::stepsDescription(shownName()));
+    showLines();
+}
+
+void StepsWindow::stepPage(int by) {
+    const int count = m_methods->count();
+    if (count < 2) return;
+    const int index = (m_methods->currentIndex() + by + count) % count;
+    m_chosen = m_pages[index].method;
+    m_methods->setCurrentIndex(index);
+    // Heard wherever the keyboard is: the method and where its steps begin.
+    const QStringList& lines = m_pages[index].lines;
+    accessibility::announce(
+        this, shownName() + QStringLiteral("：") +
+                  (lines.isEmpty() ? QString() : accessibility::spokenText(lines.first())));
+}
+
+void StepsWindow::showLines() {
     const bool plain = !drawsMathSigns(m_text->font());
     QStringList shown;
     QStringList spoken;
-    for (const QString& line : lines) {
+    for (const QString& line : m_steps) {
         shown << (plain ? qs(plainMath(view(line))) : line);
         spoken << accessibility::spokenText(line);
     }
@@ -176,17 +257,20 @@ void StepsWindow::setSteps(const QStringList& lines) {
     m_text->moveCursor(QTextCursor::Start);
 }
 
-QString StepsWindow::clipboardText(const QStringList& lines) {
-    return lines.join(QStringLiteral("\r\n"));
+QString StepsWindow::clipboardText(const QString& name, const QStringList& lines) {
+    QStringList text = lines;
+    if (!name.isEmpty()) text.prepend(name);
+    return text.join(QStringLiteral("\r\n"));
 }
 
 void StepsWindow::copySteps() {
-    QGuiApplication::clipboard()->setText(clipboardText(m_steps));
+    QGuiApplication::clipboard()->setText(clipboardText(shownName(), m_steps));
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
 void StepsWindow::dismiss() {
     hide();
+    m_chosen = Method::Formula;  // remembered only while the window is open
     // Without a window manager nothing else hands the keyboard back.
     if (QWidget* opener = parentWidget()) opener->activateWindow();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
+#include "solver/steps.h"
 #include "ui/look/artwork.h"
 
 class QLabel;
+class QTabBar;
 class QTextEdit;
 
 namespace zelmora {
@@ -23,24 +26,50 @@ class WindowDrag;
 // dragged by its surface like the main window. It opens below the main
 // window, or beside or above it where the screen has no room below.
 //
-// Assistive technology finds a dialog titled «解题过程» whose read-only text
-// is read line by line, each line in words as students read it aloud
-// («德尔塔等于b的平方减4ac»); the text holds the focus when the window opens.
+// An equation's solution comes as one page per method, chosen on a tab bar
+// above the one steps view, in textbook order with 公式法 first selected;
+// Ctrl+Tab and Ctrl+Shift+Tab step through them, and the tab bar is in the
+// Tab order before the text. The window remembers the method last chosen
+// while it stays open: a new equation shows that method where it applies,
+// else 公式法. A page without a method (why a Compute failed) shows alone,
+// without tabs.
+//
+// Assistive technology finds a dialog titled «解题过程» with a tab list of
+// the methods and a read-only text read line by line, each line in words as
+// students read it aloud («德尔塔等于b的平方减4ac»); the text holds the focus
+// when the window opens. Ctrl+Tab and Ctrl+Shift+Tab say the method they
+// bring and its first line («配方法：解：…»).
 class StepsWindow : public QWidget {
     Q_OBJECT
 public:
+    // One method's lines; `applies` is false where the method cannot solve
+    // this equation and its page only says why.
+    struct Page {
+        Method method = Method::Formula;
+        QStringList lines;
+        bool applies = true;
+    };
+
     explicit StepsWindow(QWidget* parent = nullptr);
 
-    // Shows these lines (replacing the ones before). A math sign that no face
-    // of the window's font can draw is written in ASCII instead (plainMath).
+    // Shows an equation's pages, replacing what was shown: the remembered
+    // method where it applies, else 公式法, else the first page.
+    void setPages(const QList<Page>& pages);
+
+    // Shows lines that belong to no method (why a Compute failed), without
+    // tabs. A math sign that no face of the window's font can draw is
+    // written in ASCII instead (plainMath), on every page.
     void setSteps(const QStringList& lines);
+
+    // The shown lines, and the shown method's name ("" for setSteps()).
     QStringList steps() const { return m_steps; }
+    QString shownName() const;
 
-    // The steps as the clipboard takes them: plain text, lines joined by
-    // CR LF, none after the last.
-    static QString clipboardText(const QStringList& lines);
+    // The steps as the clipboard takes them: plain text, the method's name
+    // (when there is one) and the lines, joined by CR LF, none after the last.
+    static QString clipboardText(const QString& name, const QStringList& lines);
 
-    // Puts clipboardText() of the shown steps on the clipboard, and tells
+    // Puts clipboardText() of the shown page on the clipboard, and tells
     // assistive technology so once (windowtexts::kStepsCopied).
     void copySteps();
 
@@ -54,11 +83,18 @@ protected:
 
 private:
     void dismiss();
+    void showPage(int index);
+    void showLines();
+    void stepPage(int by);
     // Places the window next to opener, on screen: below, right, above or
     // left, the first that leaves opener uncovered.
     void placeBeside(const QRect& opener, const QRect& screen);
 
-    QStringList m_steps;
+    QList<Page> m_pages;
+    QStringList m_steps;  // the shown page's lines
+    // The method last chosen on the tab bar while the window is open.
+    Method m_chosen = Method::Formula;
+    QTabBar* m_methods = nullptr;
     artwork::Background m_background{QStringLiteral("about")};  // the About window's
     QLabel* m_title = nullptr;
     QTextEdit* m_text = nullptr;

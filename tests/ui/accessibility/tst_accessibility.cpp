@@ -40,6 +40,9 @@ QList<Heard> g_heard;
 
 void listen(QAccessibleEvent* event) {
     if (!g_listenedTo || event->object() != g_listenedTo) return;
+    // A new name is no news: screen readers say it only for the control with
+    // the focus (the answer's says whose answer it is, tst_stepswindow).
+    if (event->type() == QAccessible::NameChanged) return;
     Heard heard{event->type(), {}, {}, {}, {}};
     if (event->type() == QAccessible::ValueChanged)
         heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -13,6 +14,7 @@
 
 #include "form1testcase.h"
 #include "messageanswerer.h"
+#include "solver/solve.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/stepswindow.h"
@@ -54,6 +56,9 @@ const QStringList kItems = {QStringLiteral("查看解题过程"), QStringLiteral
 // `choice`, as a user picks it; Esc when there is no such item enabled.
 class MenuChooser {
 public:
+    // With kEnterOnly, waits for the item the menu highlights by itself and
+    // presses Return on it, as a user does who opened it from the keyboard.
+    static inline const QString kEnterOnly = QStringLiteral("\n");
     explicit MenuChooser(QString choice) : m_choice(std::move(choice)) {
         m_poll.setInterval(5);
         QObject::connect(&m_poll, &QTimer::timeout, [this] { choose(); });
@@ -69,12 +74,15 @@ public:
     Items items() const { return m_items; }
     QStringList enabled() const { return m_enabled; }
     bool opened() const { return m_opened; }
+    QString highlighted() const { return m_highlighted; }
 
 private:
     void choose() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || !menu->isVisible()) return;
+        if (m_choice == kEnterOnly && !menu->activeAction() && ++m_waited < 100) return;
         m_opened = true;
+        if (menu->activeAction()) m_highlighted = menu->activeAction()->text();
         m_poll.stop();
         bool chosen = false;
         for (QAction* action : menu->actions()) {
@@ -86,8 +94,11 @@ private:
                 chosen = true;
             }
         }
+        if (m_choice == kEnterOnly) chosen = menu->activeAction() != nullptr;
         QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
     }
+    QString m_highlighted;
+    int m_waited = 0;
     QString m_choice;
     Items m_items;
     QStringList m_enabled;
@@ -119,7 +130,14 @@ private slots:
     void copyGivesPlainTextWithCrLf();
     void escapeAndCloseHide();
     void newComputeWhileOpen();
-    void noStepsForAFailure();
+    void noStepsForAnEmptyBox();
+    void failureSaysWhy();
+    void methodTabsByMouseAndKeyboard();
+    void methodKeptAcrossACompute();
+    void copyCopiesTheShownMethod();
+    void keyboardMenuHighlightsItsFirstItem();
+    void enterOrSpaceOnTheAnswer();
+    void staleAnswerSaysSo();
     void readLineByLine();
     void longLinesWrap();
 
@@ -134,6 +152,12 @@ private:
     void openSteps();
     // Computes a, b, c with the real clock and waits for the answer to rest.
     void computeAndRest(const QString& a, const QString& b, const QString& c);
+    QTabBar* methods() const { return stepsWindow()->findChild<QTabBar*>("methods"); }
+    QStringList tabNames() const {
+        QStringList names;
+        for (int i = 0; i < methods()->count(); ++i) names << methods()->tabText(i);
+        return names;
+    }
     bool stepsShown(const QStringList& steps) const {
         return stepsWindow() && stepsWindow()->isVisible() &&
                shownSteps() == steps.join(QLatin1Char('\n'));
@@ -214,12 +238,12 @@ void tst_StepsWindow::boxMenuKeepsItsOwnItems() {
     QVERIFY(chooser.items().endsWith(kItems));
 }
 
-// Copy from the menu, the window's 复制 and Ctrl+Shift+C: plain text, CR LF
-// between the lines, none after the last; no message, and before Qt 6.8
-// the focused control says so to a screen reader as its description
-// (accessibility::announce).
+// Copy from the menu, the window's 复制 and Ctrl+Shift+C: plain text, the
+// method's name first, CR LF between the lines, none after the last; no
+// message, and before Qt 6.8 the focused control says so to a screen reader
+// as its description (accessibility::announce).
 void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
-    const QString expected = kSteps253.join(QStringLiteral("\r\n"));
+    const QString expected = QStringLiteral("公式法\r\n") + kSteps253.join(QStringLiteral("\r\n"));
     computeAndRest("2", "-5", "3");
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
@@ -286,10 +310,10 @@ void tst_StepsWindow::newComputeWhileOpen() {
     QVERIFY(stepsShown(kSteps253));
 }
 
-// A failure or an empty box leaves no steps: an open window hides, and
-// neither the menu nor the double-click nor Ctrl+I opens it, until an
-// answer brings steps again. Before the first Compute there are none.
-void tst_StepsWindow::noStepsForAFailure() {
+// An empty box leaves no steps: an open window hides, and neither the menu
+// nor the double-click nor Ctrl+I opens it, until an answer brings steps
+// again. Before the first Compute there are none.
+void tst_StepsWindow::noStepsForAnEmptyBox() {
     {
         MenuChooser chooser{QString()};
         rightClickAnswer(m_form);
@@ -299,27 +323,218 @@ void tst_StepsWindow::noStepsForAFailure() {
     computeAndRest("2", "-5", "3");
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
-    for (const QStringList& boxes : {QStringList{"0", "2", "1"}, QStringList{"1", "", "1"}}) {
-        m_form->showSteps();
-        {
-            MessageAnswerer answerer;
-            fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
-            m_form->compute();
-        }
-        QVERIFY(!stepsWindow()->isVisible());
-        QApplication::clipboard()->setText(QStringLiteral("unchanged"));
-        {
-            MenuChooser chooser(QStringLiteral("复制解题过程"));
-            rightClickAnswer(m_form);
-            QTRY_VERIFY(chooser.opened());
-            QVERIFY(chooser.enabled().isEmpty());
-        }
-        doubleClickAnswer(m_form);
-        QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
-        QTest::qWait(50);  // nothing should happen; a few events' time to show it
-        QVERIFY(!stepsWindow()->isVisible());
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+    {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, "1", "", "1");
+        m_form->compute();
     }
+    QVERIFY(!stepsWindow()->isVisible());
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    {
+        MenuChooser chooser(QStringLiteral("复制解题过程"));
+        rightClickAnswer(m_form);
+        QTRY_VERIFY(chooser.opened());
+        QVERIFY(chooser.enabled().isEmpty());
+    }
+    doubleClickAnswer(m_form);
+    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+    QTest::qWait(50);  // nothing should happen; a few events' time to show it
+    QVERIFY(!stepsWindow()->isVisible());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+}
+
+// A failure keeps its one message, and the window, reached as the steps
+// are, says why, without method tabs; an open window follows.
+void tst_StepsWindow::failureSaysWhy() {
+    const QStringList why = {
+        QStringLiteral("a = 0，这不是一元二次方程"),
+        QStringLiteral("一元二次方程 ax² + bx + c = 0 的二次项系数 a 不能为 0")};
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, "0", "2", "1");
+        m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    QVERIFY(stepsWindow()->isVisible());
+    QCOMPARE(shownSteps(), why.join(QLatin1Char('\n')));
+    QVERIFY(methods()->isHidden());
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(m_form->isActiveWindow());
+    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+    QTRY_VERIFY(stepsShown(why));
+    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    QTRY_COMPARE(QApplication::clipboard()->text(), why.join(QStringLiteral("\r\n")));
+}
+
+// One tab per method in textbook order, 公式法 first selected; a click, the
+// arrow keys on the tab bar (reached by Shift+Tab from the text), Ctrl+Tab
+// and Ctrl+Shift+Tab show another. Screen readers find a tab list.
+void tst_StepsWindow::methodTabsByMouseAndKeyboard() {
+    const zelmora::Steps steps =
+        *zelmora::solve(u"2", u"0", u"-6", zelmora::Detail::WithSteps).steps;
+    auto linesOf = [&](zelmora::Method method) {
+        QStringList lines;
+        for (const std::u16string& line : zelmora::linesOf(steps, method)) {
+            lines << QString::fromStdU16String(line);
+        }
+        return lines;
+    };
+    computeAndRest("2", "0", "-6");
+    openSteps();
+    QCOMPARE(tabNames(), (QStringList{"直接开平方法", "配方法", "公式法", "因式分解法"}));
+    QCOMPARE(methods()->currentIndex(), 2);
+    QVERIFY(stepsShown(linesOf(zelmora::Method::Formula)));
+
+    QTest::mouseClick(methods(), Qt::LeftButton, {}, methods()->tabRect(0).center());
+    QVERIFY(stepsShown(linesOf(zelmora::Method::Root)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(stepsShown(linesOf(zelmora::Method::Square)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(stepsShown(linesOf(zelmora::Method::Root)));
+    // Ctrl+Shift+Tab from the first goes round to the last.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(stepsShown(linesOf(zelmora::Method::Factor)));
+
+    stepsWindow()->findChild<QTextEdit*>("steps")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), methods());
+    QTest::keyClick(methods(), Qt::Key_Left);
+    QVERIFY(stepsShown(linesOf(zelmora::Method::Formula)));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(methods());
+    QCOMPARE(list->role(), QAccessible::PageTabList);
+    QStringList tabs;  // the list also holds the bar's scroll buttons
+    for (int i = 0; i < list->childCount(); ++i) {
+        if (list->child(i)->role() == QAccessible::PageTab)
+            tabs << list->child(i)->text(QAccessible::Name);
+    }
+    QCOMPARE(tabs, tabNames());
+}
+
+// The method chosen stays while the window is open: a new Compute shows it
+// for the new equation where it applies, 公式法 where it does not, and it
+// again once it applies. Closed and opened again, the window starts at 公式法.
+void tst_StepsWindow::methodKeptAcrossACompute() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    QTest::mouseClick(methods(), Qt::LeftButton, {}, methods()->tabRect(2).center());
+    QCOMPARE(stepsWindow()->shownName(), QStringLiteral("因式分解法"));
+    computeAndRest("1", "-3", "2");
+    QCOMPARE(stepsWindow()->shownName(), QStringLiteral("因式分解法"));
+    QVERIFY(stepsWindow()->steps().last() == QStringLiteral("x₁ = 2，x₂ = 1"));
+    computeAndRest("2", "-4", "-1");  // Δ = 24: no rational factors
+    QCOMPARE(stepsWindow()->shownName(), QStringLiteral("公式法"));
+    computeAndRest("2", "-5", "3");
+    QCOMPARE(stepsWindow()->shownName(), QStringLiteral("因式分解法"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+    openSteps();
+    QCOMPARE(stepsWindow()->shownName(), QStringLiteral("公式法"));
+}
+
+// 复制 and 复制解题过程 copy the method shown, its name on the first line;
+// the page of a method that does not apply copies its reason.
+void tst_StepsWindow::copyCopiesTheShownMethod() {
+    computeAndRest("3/4", "-3", "2");
+    openSteps();
+    QClipboard* clipboard = QApplication::clipboard();
+    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    for (int tab = 0; tab < methods()->count(); ++tab) {
+        QTest::mouseClick(methods(), Qt::LeftButton, {}, methods()->tabRect(tab).center());
+        clipboard->clear();
+        QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+        const QString expected =
+            (QStringList{methods()->tabText(tab)} + stepsWindow()->steps()).join("\r\n");
+        QTRY_COMPARE(clipboard->text(), expected);
+        clipboard->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(clipboard->text(), expected);
+    }
+    QCOMPARE(clipboard->text(),
+             QStringLiteral("因式分解法\r\nΔ = 48 不是完全平方数，方程不能在有理数范围内因式分解，"
+                            "请用公式法或配方法"));
+}
+
+// A menu opened from the keyboard highlights its first item, so that one
+// Enter chooses it: 查看解题过程 on the answer's menu, the box's own first
+// item in a box.
+void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
+    computeAndRest("2", "-5", "3");
+    auto* compute = m_form->findChild<qxbutton*>("qxbutton1");
+    compute->setFocus();
+    {
+        MenuChooser chooser(MenuChooser::kEnterOnly);
+        QTest::keyClick(compute, Qt::Key_Menu);
+        QCOMPARE(chooser.highlighted(), QStringLiteral("查看解题过程"));
+    }
+    QTRY_VERIFY(stepsShown(kSteps253));
+    QLineEdit* box = m_form->findChild<QLineEdit*>("Text1");
+    box->setFocus();
+    {
+        MenuChooser chooser{QString()};
+        QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(chooser.opened());
+        QVERIFY(!chooser.highlighted().isEmpty());
+    }
+}
+
+// Enter or Space on the focused answer opens its steps, as a double-click.
+void tst_StepsWindow::enterOrSpaceOnTheAnswer() {
+    computeAndRest("2", "-5", "3");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        answer()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), answer());
+        QTest::keyClick(answer(), key);
+        QTRY_VERIFY(stepsShown(kSteps253));
+        QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+        QTRY_VERIFY(!stepsWindow()->isVisible());
+    }
+}
+
+// After 1, −2, 1 and then 1, 2, 5 the answer of the first stays; its
+// tooltip and its description (in words) say whose answer it is, and offer
+// steps only when the last Compute left some; its name, read before the
+// answer, says so first. The next answer clears it.
+void tst_StepsWindow::staleAnswerSaysSo() {
+    const QString stale =
+        QStringLiteral("这是之前的方程 a = 1，b = -2，c = 1 的答案，刚才计算的方程没有得出答案");
+    const QString heardStale =
+        QStringLiteral("这是之前的方程a等于1，b等于负2，c等于1的答案，刚才计算的方程没有得出答案");
+    const QString decimals = QStringLiteral("化成小数：X1 = 1，X2 = 1");
+    const QString hint = QStringLiteral("双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
+    computeAndRest("1", "-2", "1");
+    QVERIFY(!m_form->answerIsStale());
+    const QStringList cases[] = {{"1", "2", "5"}, {"1.5", "2", "5"}, {"1", "", "5"}};
+    for (const QStringList& boxes : cases) {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
+        m_form->compute();
+        QVERIFY(m_form->answerIsStale());
+        const bool steps = !boxes[1].isEmpty();
+        const QString expected =
+            stale + QLatin1Char('\n') + decimals + (steps ? QLatin1Char('\n') + hint : QString());
+        QCOMPARE(answer()->toolTip(), expected);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answer());
+        QCOMPARE(reader->text(QAccessible::Description),
+                 heardStale + QStringLiteral("\n化成小数：X 1等于1，X 2等于1") +
+                     (steps ? QStringLiteral("\n双击、右键或按Ctrl加I查看刚才计算的方程的解题过程")
+                            : QString()));
+        QVERIFY(
+            reader->text(QAccessible::Name)
+                .startsWith(QStringLiteral("上一个方程a等于1，b等于负2，c等于1的答案：计算完成")));
+    }
+    computeAndRest("2", "-5", "3");
+    QVERIFY(!m_form->answerIsStale());
+    QVERIFY(QAccessible::queryAccessibleInterface(answer())
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("答案：计算完成")));
+    QVERIFY(answer()->toolTip().startsWith(QStringLiteral("化成小数：")));
 }
 
 // Assistive technology finds a dialog named 解题过程 whose text, which has

@@ -45,8 +45,8 @@ const std::vector<Input>& inputs() {
     return table;
 }
 
-// One Compute; with Detail::WithSteps also its worked solution, as the
-// window asks for it.
+// One Compute; with Detail::WithSteps also its worked solution by every
+// method, as the window asks for it.
 void BM_Solve(benchmark::State& state, zelmora::Detail detail) {
     const Input& input = inputs()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(input.name);

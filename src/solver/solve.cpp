@@ -160,19 +160,22 @@ std::u16string irrationalLayout(std::u16string_view x1, std::u16string_view x2,
 
 // A box read, or the reason it cannot be: «b：1.5 不是整数或分数，请写成 3/2».
 Coefficient readBox(std::u16string_view typed, std::u16string_view name) {
-    const std::u16string box = foldFullWidth(typed);
-    const std::u16string head = std::u16string(name) + u"：";
     try {
         return readCoefficient(typed);
     } catch (const SolveError& e) {
+        // Only the start of a long box is quoted; a long one is no short
+        // decimal either. Folding keeps every code unit where it stands.
+        constexpr std::size_t kLooked = 64;
+        const std::u16string box = foldFullWidth(typed.substr(0, kLooked));
+        const std::u16string head = std::u16string(name) + u"：";
         if (e.cause() == SolveError::Cause::OutOfRange) {
             fail(FailureCause::BeyondRange,
                  head + quoted(box) + u" " + std::u16string(kBeyondRange));
         }
-        const std::u16string fraction = asFraction(box);
+        const std::u16string fraction = typed.size() <= kLooked ? asFraction(box) : u"";
         const std::u16string advice =
             fraction.empty() ? u"请输入整数（如 -3）或分数（如 3/4）" : u"请写成 " + fraction;
-        if (box.find_first_not_of(u" \t\u3000") == std::u16string::npos) {
+        if (typed.find_first_not_of(u" \t\u3000") == std::u16string_view::npos) {
             fail(FailureCause::NotWholeOrFraction, head + u"只有空格，" + advice);
         }
         fail(FailureCause::NotWholeOrFraction, head + quoted(box) + u" 不是整数或分数，" + advice);
@@ -300,17 +303,17 @@ SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_v
     if (a.empty() || b.empty() || c.empty()) {
         return {Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
     }
-    SolveResult failed{Outcome::Error, std::u16string(texts::kFailure)};
+    Failure failure;
     try {
         return compute(a, b, c, detail);
     } catch (const Failed& e) {
-        failed.failure = e.failure;
+        failure = e.failure;
     } catch (const SolveError&) {
         // Not reached by any input known: every step above names its failures.
-        failed.failure =
-            Failure{FailureCause::BeyondRange, {u"计算过程中的数值超出了本计算器的计算范围"}};
+        failure = {FailureCause::BeyondRange, {u"计算过程中的数值超出了本计算器的计算范围"}};
     }
-    return failed;
+    return {Outcome::Error, std::u16string(texts::kFailure), std::nullopt, std::nullopt,
+            std::move(failure)};
 }
 
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {

@@ -32,7 +32,7 @@ enum class FailureCause {
 // A failure as a value: its cause and a line or two a student understands,
 // naming the box or the value at fault («b：1.5 不是整数或分数，请写成 3/2»).
 struct Failure {
-    FailureCause cause;
+    FailureCause cause = FailureCause::BeyondRange;
     std::vector<std::u16string> lines;
 };
 

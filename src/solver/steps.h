@@ -146,7 +146,8 @@ inline constexpr MathSign kMathSignTable[] = {
 const MathSign* findMathSign(char16_t sign);
 
 // A line of the steps with its math signs written in ASCII, for a face that
-// lacks them: «√48 = 4√3» becomes «sqrt(48) = 4sqrt(3)», ² «^2», ± «+/-»,
+// lacks them: «√48 = 4√3» becomes «sqrt(48) = 4sqrt(3)» (and «√(3/2)»
+// «sqrt(3/2)»), ² «^2», ± «+/-»,
 // × «*», − «-», Δ «D», x₁ and x₂ «x1» and «x2». Everything else stays.
 std::u16string plainMath(std::u16string_view line);
 

@@ -320,14 +320,23 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     QTRY_COMPARE(QToolTip::text(), offered);
     QToolTip::hideText();
 
-    // A failure leaves the label, and what it offers, as it was; "答案"
-    // swapped in by a failure during a slide offers nothing.
+    // A Compute without an answer leaves the label as it was, and what it
+    // offers then says whose answer it is; "答案" swapped in by a failure
+    // during a slide offers nothing.
     {
         MessageAnswerer answerer;
         fillBoxes(m_form, "1", "0", "1");
         m_form->compute();
     }
-    QCOMPARE(answerLabel->toolTip(), offered);
+    QCOMPARE(caption(m_form), answer);
+    const QString stale = QStringLiteral(
+                              "这是之前的方程 a = %1，b = %2，c = %3 的答案，"
+                              "刚才计算的方程没有得出答案\n")
+                              .arg(boxes[0], boxes[1], boxes[2]) +
+                          decimals +
+                          QStringLiteral("\n双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
+    QCOMPARE(answerLabel->toolTip(), stale);
+    QCOMPARE(reader->text(QAccessible::Description), stale);
     fillBoxes(m_form, "2", "3", "1");
     m_form->compute();
     {

@@ -1,7 +1,6 @@
 #include "solver/steps.h"
 
 #include <cstdlib>
-#include <iterator>
 
 #include "arith/conversions.h"
 #include "solver/mathtext.h"
@@ -139,11 +138,28 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
     return steps;
 }
 
+namespace {
+
+constexpr bool plainSignsInOrder() {
+    std::size_t next = 0;
+    for (const MathSign& row : kMathSignTable) {
+        if (row.plain.empty()) continue;
+        if (next >= kMathSigns.size() || kMathSigns[next] != row.sign) return false;
+        ++next;
+    }
+    return next == kMathSigns.size();
+}
+static_assert(plainSignsInOrder());
+
+}  // namespace
+
+const MathSign* findMathSign(char16_t sign) {
+    for (const MathSign& row : kMathSignTable)
+        if (row.sign == sign) return &row;
+    return nullptr;
+}
+
 std::u16string plainMath(std::u16string_view line) {
-    // What each of kMathSigns becomes, in its order; √ opens a parenthesis.
-    constexpr std::u16string_view kSpelled[] = {u"^2", u"sqrt(", u"+/-", u"*",
-                                                u"-",  u"D",     u"1",   u"2"};
-    static_assert(std::size(kSpelled) == kMathSigns.size());
     std::u16string out;
     bool inRoot = false;  // inside the digits (or Δ) after √, closed by ")"
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -153,13 +169,13 @@ std::u16string plainMath(std::u16string_view line) {
             out += u')';
             inRoot = false;
         }
-        const std::size_t sign = kMathSigns.find(ch);
-        if (sign == std::u16string_view::npos) {
+        const MathSign* sign = findMathSign(ch);
+        if (!sign || sign->plain.empty()) {
             out += ch;
         } else if (ch == u'√' && i + 1 < line.size() && line[i + 1] == u'(') {
             out += u"sqrt";  // √(3/2) brings its own parentheses
         } else {
-            out += kSpelled[sign];
+            out += sign->plain;
             if (ch == u'√') inRoot = true;
         }
     }

@@ -116,13 +116,43 @@ Steps stepsWithoutRealRoots(const Work& work);
 // work.rootOutside and work.rootInside from root.
 Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 
+// A sign of the math the calculator writes, with its ASCII spelling and the
+// words a Chinese student reads it aloud with.
+struct MathSign {
+    char16_t sign;
+    std::u16string_view plain;   // for a face that lacks the sign; empty: every face draws it
+    std::u16string_view spoken;  // between two terms, or after one
+    // As the sign of a number («−4» read «负4»); empty where it reads as spoken.
+    std::u16string_view spokenAsSign;
+};
+
+// Every sign, once. Digits are left as digits and x₁ reads «x 1»: espeak-ng's
+// Mandarin voice reads a digit in Chinese, but «三» and «一» in pinyin with
+// an English tone number, and a Latin letter with a digit right after it
+// (x1) as an English word. A fraction's denominator is read first (spokenMath).
+inline constexpr MathSign kMathSignTable[] = {
+    {u'²', u"^2", u"的平方", u""}, {u'√', u"sqrt(", u"根号", u""},
+    {u'±', u"+/-", u"正负", u""},  {u'×', u"*", u"乘", u""},
+    {u'−', u"-", u"减", u"负"},    {u'Δ', u"D", u"德尔塔", u""},
+    {u'₁', u"1", u"1", u""},       {u'₂', u"2", u"2", u""},
+    {u'-', u"", u"减", u"负"},  // the answer's and the boxes' minus
+    {u'+', u"", u"加", u"正"},     {u'=', u"", u"等于", u""},
+    {u'≈', u"", u"约等于", u""},   {u'>', u"", u"大于", u""},
+    {u'<', u"", u"小于", u""},     {u'/', u"", u"分之", u""},
+    {u'·', u"", u" ", u""},  // a·x: the two letters kept apart
+};
+
+// The row of sign in kMathSignTable, or null.
+const MathSign* findMathSign(char16_t sign);
+
 // A line of the steps with its math signs written in ASCII, for a face that
 // lacks them: «√48 = 4√3» becomes «sqrt(48) = 4sqrt(3)» (and «√(3/2)»
 // «sqrt(3/2)»), ² «^2», ± «+/-»,
 // × «*», − «-», Δ «D», x₁ and x₂ «x1» and «x2». Everything else stays.
 std::u16string plainMath(std::u16string_view line);
 
-// The math signs that plainMath replaces.
+// The math signs that plainMath replaces: the rows of kMathSignTable with a
+// plain spelling, in their order.
 inline constexpr std::u16string_view kMathSigns = u"²√±×−Δ₁₂";
 
 }  // namespace zelmora

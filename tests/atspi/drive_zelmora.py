@@ -26,9 +26,15 @@ import pyatspi  # noqa: E402
 WAIT_S = 30  # the machine may be busy; every wait ends as soon as it can
 
 ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n----------\nb的平方减4ac = 1"
-# The same as a screen reader is to say it: without the row of dashes.
-SPOKEN_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
-EQUATION = "方程 a·x² + b·x + c = 0"
+# The same as a screen reader is to say it: without the row of dashes, the
+# math in words.
+SPOKEN_132 = "计算完成，计算结果如下：\nX 1等于2\nX 2等于1\nb的平方减4ac等于1"
+EQUATION = "方程a x的平方加b x加c等于0"
+# The worked solution of 1, -3, 2 as read, line by line.
+SPOKEN_STEPS_132 = ["解：a等于1，b等于负3，c等于2",
+                    "德尔塔等于b的平方减4ac等于负3的平方减4乘1乘2等于1大于0，方程有两个不相等的实数根",
+                    "x等于2a分之负b正负根号德尔塔等于2分之3正负1",
+                    "x 1等于2，x 2等于1"]
 # Label8 rests at 240 twips from the window's left edge, 15 twips a pixel.
 ANSWER_HOME_X = 16
 
@@ -165,6 +171,15 @@ def give_focus(pid):
     check(focused.returncode == 0, "xdotool could not give the main window the keyboard")
 
 
+def key(name):
+    """A key pressed on the keyboard, into the window that has it."""
+    try:
+        done = subprocess.run(["xdotool", "key", name], timeout=WAIT_S)
+    except subprocess.TimeoutExpired:
+        raise Failure("xdotool could not press " + name)
+    check(done.returncode == 0, "xdotool could not press " + name)
+
+
 def find_application(pid):
     def look():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -242,8 +257,8 @@ def run_steps(process, events):
     check(compute.description == SPOKEN_132, "计算 describes: %r" % compute.description)
     wait_for(lambda: showing(copy), "复制结果 to show")
 
-    step("Ctrl+I opens 解题过程: a tab list of the methods, 公式法 the current one")
-    subprocess.run(["xdotool", "key", "ctrl+i"], timeout=WAIT_S, check=True)
+    step("Ctrl+I opens 解题过程: a tab list of the methods, 公式法 the current one, its text read line by line in words")
+    key("ctrl+i")
     steps = wait_for(lambda: showing(child_named(app, "解题过程")) and child_named(app, "解题过程"),
                      "the 解题过程 window")
     check(steps.getRole() == pyatspi.ROLE_DIALOG, "解题过程 role: " + steps.getRoleName())
@@ -256,6 +271,17 @@ def run_steps(process, events):
     # Qt 6.4 marks the current tab "focused" rather than "selected".
     current = [t.name for t in tabs if t.getState().contains(pyatspi.STATE_FOCUSED)]
     check(current == ["公式法"], "the current tab: %r" % current)
+    lines = wait_for(lambda: descendant_named(steps, "解题过程", pyatspi.ROLE_TEXT), "its text")
+    check(lines.getState().contains(pyatspi.STATE_READ_ONLY), "the steps can be edited")
+    reader = lines.queryText()
+    check(text_of(lines) == "\n".join(SPOKEN_STEPS_132), "the steps read %r" % text_of(lines))
+    offset = 0
+    for line in SPOKEN_STEPS_132:
+        read, start, end = reader.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        check(read.rstrip("\n") == line and start == offset,
+              "line at %d: %r from %d" % (offset, read, start))
+        offset = end
+    check(offset == reader.characterCount, "lines end at %d of %d" % (offset, reader.characterCount))
     press(descendant_named(steps, "关闭", pyatspi.ROLE_PUSH_BUTTON))
     wait_for(lambda: not showing(child_named(app, "解题过程")), "the 解题过程 window to close")
 

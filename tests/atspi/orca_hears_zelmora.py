@@ -37,10 +37,26 @@ WAIT_S = 60  # the machine may be busy; every wait ends as soon as it can
 START_S = 180
 QUIET_S = 1.0  # Orca has said all it will about a key once it is this quiet
 
-# The answers as heard: as shown, without the row of dashes.
-ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
-ANSWER_13M4 = "计算完成，计算结果如下：\nX1 = 4\nX2 = -1\nb的平方减4ac = 25"
-DECIMALS_132 = "化成小数：X1 = 2，X2 = 1"
+# The answers as heard: in words, without the row of dashes.
+ANSWER_132 = "计算完成，计算结果如下：\nX 1等于2\nX 2等于1\nb的平方减4ac等于1"
+ANSWER_13M4 = "计算完成，计算结果如下：\nX 1等于4\nX 2等于负1\nb的平方减4ac等于25"
+DECIMALS_132 = "化成小数：X 1等于2，X 2等于1"
+# 2, -4, -1: the answer and the worked solution, each line as a student
+# reads it aloud.
+ANSWER_24M1 = ("此方程结果为无理数，结果用根号表示，程序已经完成计算\n下面是计算结果：\n"
+               "X 1等于2分之2加根号6\nX 2等于2分之2减根号6\nb的平方减4ac等于24")
+STEPS_24M1 = [
+    "解：a等于2，b等于负4，c等于负1",
+    "德尔塔等于b的平方减4ac等于负4的平方减4乘2乘负1等于24大于0，方程有两个不相等的实数根",
+    "根号德尔塔等于根号24等于2根号6",
+    "x等于2a分之负b正负根号德尔塔等于4分之4正负2根号6",
+    "x 1等于2分之2加根号6，x 2等于2分之2减根号6",
+]
+# Ctrl+Tab to the next method says its name and its first line.
+FACTOR_24M1 = "因式分解法：德尔塔等于24不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"
+STEPS_COPIED = "已复制解题过程"
+# The answer of 1, -3, 2 once a later Compute has left none.
+STALE_132 = "上一个方程a等于1，b等于负3，c等于2的答案："
 ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
 
 
@@ -465,9 +481,12 @@ def run_steps(session, program, ear):
     ear.heard_once(heard, "复制结果 push button", "Tab to 复制结果")
     heard = spoken(session, "Space on 复制结果", press(session, "space", until="已经复制到剪贴板"))
     ear.heard_once(heard, "已经复制到剪贴板", "the Copy confirmation")
-    ear.heard_once(heard, "X1 = 2", "the Copy confirmation")
+    ear.heard_once(heard, "X 1等于2", "the Copy confirmation")
     ear.heard_none(heard, "-----", "the Copy confirmation")
     spoken(session, "Enter closes it", press(session, "Return", until="复制结果 push button"))
+
+    worked_solution(session, ear)
+
 
     heard = spoken(session, "Tab to 关于", press(session, "Tab", until="关于 push button"))
     ear.heard_once(heard, "关于 push button", "Tab to 关于")
@@ -485,6 +504,66 @@ def run_steps(session, program, ear):
         ear.expect(code == 0, "the program ended with %d after 退出" % code, [])
     except subprocess.TimeoutExpired:
         ear.expect(False, "the program is still running after Enter on 退出", [])
+
+
+def worked_solution(session, ear):
+    """2, -4, -1 by ear: its answer and each line of its worked solution in
+    the words students say, every copy of the steps confirmed, and the box
+    named whenever the main window gets the keyboard back. Starts and ends
+    with the focus on 复制结果."""
+    spoken(session, "Tab, Tab, Tab round to box a",
+           press(session, "Tab", "Tab", "Tab", until="二次项系数 a text"))
+    spoken(session, "2 over the selected 1", type_text(session, "2"))
+    spoken(session, "Tab into box b", press(session, "Tab", until="一次项系数 b text"))
+    spoken(session, "-4 over the selected -3", type_text(session, "-4"))
+    spoken(session, "Tab into box c", press(session, "Tab", until="常数项 c text"))
+    spoken(session, "3 over the selected 2", type_text(session, "3"))
+    heard = spoken(session, "Enter in box c: 2, -4, 3 has no real roots",
+                   press(session, "Return", until="此方程没有实数根！"))
+    ear.heard_once(heard, "此方程没有实数根！", "the no-real-roots message")
+    heard = spoken(session, "Enter closes the message; box c holds 3",
+                   press(session, "Return", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "box c, holding 3, named after a message")
+    heard = spoken(session, "Tab, Tab to the answer, still that of 1, -3, 2",
+                   press(session, "Tab", "Tab", until=STALE_132))
+    ear.heard_once(heard, STALE_132 + ANSWER_132, "the stale answer reached with Tab")
+    spoken(session, "Shift+Tab, Shift+Tab back into box c",
+           press(session, "shift+Tab", "shift+Tab", until="常数项 c text"))
+
+    spoken(session, "Ctrl+A in box c", press(session, "ctrl+a"))
+    spoken(session, "-1 over its 3", type_text(session, "-1"))
+    heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_24M1))
+    ear.heard_once(heard, ANSWER_24M1, "the answer of 2, -4, -1")
+
+    heard = spoken(session, "Ctrl+I opens the worked solution",
+                   press(session, "ctrl+i", until=STEPS_24M1[0]))
+    ear.heard_once(heard, "解题过程 dialog", "the 解题过程 window opening")
+    ear.heard_once(heard, STEPS_24M1[0], "the first step")
+    for line in STEPS_24M1[1:]:
+        heard = spoken(session, "Down reads the next step", press(session, "Down", until=line))
+        ear.heard_once(heard, line, "a step read with Down")
+        ear.heard_none(heard, "²", "a step read with Down")
+    heard = spoken(session, "Ctrl+Tab: the next method",
+                   press(session, "ctrl+Tab", until=FACTOR_24M1))
+    ear.heard_once(heard, FACTOR_24M1, "Ctrl+Tab to 因式分解法")
+    heard = spoken(session, "Ctrl+Shift+Tab: back to 公式法",
+                   press(session, "ctrl+shift+Tab", until="公式法：" + STEPS_24M1[0]))
+    ear.heard_once(heard, "公式法：" + STEPS_24M1[0], "Ctrl+Shift+Tab back to 公式法")
+    heard = spoken(session, "Ctrl+Shift+C copies the steps",
+                   press(session, "ctrl+shift+c", until=STEPS_COPIED))
+    ear.heard_once(heard, STEPS_COPIED, "Ctrl+Shift+C in the 解题过程 window")
+    spoken(session, "Tab to 复制", press(session, "Tab", until="复制 push button"))
+    heard = spoken(session, "Space on 复制", press(session, "space", until=STEPS_COPIED))
+    ear.heard_once(heard, STEPS_COPIED, "复制 in the 解题过程 window")
+    heard = spoken(session, "Esc closes the window; box c holds -1",
+                   press(session, "Escape", until="常数项 c text"))
+    ear.heard_once(heard, "常数项 c text", "box c named after the 解题过程 window closed")
+    heard = spoken(session, "Ctrl+Shift+C in box c copies the steps",
+                   press(session, "ctrl+shift+c", until=STEPS_COPIED))
+    ear.heard_once(heard, STEPS_COPIED, "Ctrl+Shift+C in the main window")
+
+    spoken(session, "Tab, Tab, Tab to 复制结果",
+           press(session, "Tab", "Tab", "Tab", until="复制结果 push button"))
 
 
 def main():

@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include "solver/spokenmath.h"
+#include "ui/look/coretext.h"
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(ZELMORA_HAVE_QT_ATSPI_BRIDGE)
 #include <QtGui/private/qspiaccessiblebridge_p.h>
 #include <QDBusArgument>
@@ -21,6 +24,10 @@ namespace zelmora::accessibility {
 void announce(QWidget* source, const QString& text) {
     QAccessibleAnnouncementEvent event(source, text);
     QAccessible::updateAccessibility(&event);
+}
+
+void describe(QWidget* control, const QString& description) {
+    control->setAccessibleDescription(description);
 }
 
 #else
@@ -74,10 +81,22 @@ public:
         });
     }
 
-    static Announcement& of(QWidget* window) {
-        auto* found = dynamic_cast<Announcement*>(
+    static Announcement* find(QWidget* window) {
+        return dynamic_cast<Announcement*>(
             window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    static Announcement& of(QWidget* window) {
+        Announcement* found = find(window);
         return found ? *found : *new Announcement(window);
+    }
+
+    // Whether control describes itself by an announced text; if so, its
+    // own description becomes this.
+    bool keepOwn(QWidget* control, const QString& description) {
+        if (!m_control || m_control != control) return false;
+        m_ownDescription = description;
+        return true;
     }
 
     void say(QWidget* focus, const QString& text) {
@@ -109,6 +128,12 @@ private:
 
 }  // namespace
 
+void describe(QWidget* control, const QString& description) {
+    Announcement* announcement = Announcement::find(control->window());
+    if (!announcement || !announcement->keepOwn(control, description))
+        control->setAccessibleDescription(description);
+}
+
 void announce(QWidget* source, const QString& text) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus == source || focus->window() != source->window()) return;
@@ -122,7 +147,7 @@ QString spokenText(const QString& text) {
     static const QRegularExpression rule(QStringLiteral("^\\s*-+\\s*$"));
     QStringList lines = text.split(lineBreak);
     lines.removeIf([](const QString& line) { return rule.match(line).hasMatch(); });
-    return lines.join(QLatin1Char('\n'));
+    return qs(spokenMath(view(lines.join(QLatin1Char('\n')))));
 }
 
 }  // namespace zelmora::accessibility

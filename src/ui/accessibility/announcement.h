@@ -19,8 +19,15 @@ namespace zelmora::accessibility {
 // holds the focus, or when the focus is in another window.
 void announce(QWidget* source, const QString& text);
 
+// Sets control's own accessible description: at once, or, while control
+// describes itself by an announced text, as the description it gets back
+// when the focus leaves it.
+void describe(QWidget* control, const QString& description);
+
 // text as a screen reader should hear it: rows drawn with dashes alone
-// («----------») are left out, and CR LF, a lone CR or LF is one line break.
+// («----------») are left out, CR LF, a lone CR or LF is one line break,
+// and math is in words, as students read it aloud (spokenMath: «b²» reads
+// «b的平方»).
 QString spokenText(const QString& text);
 
 }  // namespace zelmora::accessibility

@@ -26,6 +26,11 @@ QString staleAnswer(const QString& a, const QString& b, const QString& c) {
            QStringLiteral(" 的答案，刚才计算的方程没有得出答案");
 }
 
+QString staleAnswerName(const QString& a, const QString& b, const QString& c) {
+    return QStringLiteral("上一个方程 a = ") + quoted(a) + QStringLiteral("，b = ") + quoted(b) +
+           QStringLiteral("，c = ") + quoted(c) + QStringLiteral(" 的答案");
+}
+
 QString copyMessage(const QString& a, const QString& b, const QString& c, const QString& answer) {
     const QString crlf = QStringLiteral("\r\n");
     const QString rule(40, QLatin1Char('-'));

@@ -80,6 +80,8 @@ inline constexpr std::u16string_view kStepsCopy = u"复制";
 inline constexpr std::u16string_view kStepsCopyDescription = u"把解题过程复制到剪贴板";
 inline constexpr std::u16string_view kStepsClose = u"关闭";
 inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
+// What a screen reader says once the steps are copied, wherever from.
+inline constexpr std::u16string_view kStepsCopied = u"已复制解题过程";
 
 // The steps text's description: «用配方法解方程的步骤，每行一步», or for lines
 // of no method (why a Compute failed) «出错的原因».
@@ -89,6 +91,9 @@ QString stepsDescription(const QString& methodName);
 // to an earlier equation than the last Compute's: «这是之前的方程 a = 1，
 // b = -2，c = 1 的答案，刚才计算的方程没有得出答案».
 QString staleAnswer(const QString& a, const QString& b, const QString& c);
+// The answer label's name for screen readers meanwhile, said before the
+// answer itself: «上一个方程 a = 1，b = -2，c = 1 的答案».
+QString staleAnswerName(const QString& a, const QString& b, const QString& c);
 
 // What the Copy message box says after Copy: the equation as the boxes held
 // it when the copied answer was computed, and that answer, lines joined by

@@ -26,13 +26,15 @@ QString AnswerLabelAccessible::text(QAccessible::Text kind) const {
             // An answer is read whole where the label is reached with Tab:
             // screen readers read a label by its name.
             if (label()->approximation().isEmpty()) return name;
-            return name + QStringLiteral("：") + accessibility::spokenText(label()->text()) +
-                   QLatin1Char('\n') + label()->approximation();
+            return accessibility::spokenText(name) + QStringLiteral("：") +
+                   accessibility::spokenText(label()->text()) + QLatin1Char('\n') +
+                   accessibility::spokenText(label()->approximation());
         }
         case QAccessible::Value:
             return label()->text();
         case QAccessible::Description:
-            if (!label()->approximation().isEmpty()) return label()->approximation();
+            if (!label()->approximation().isEmpty())
+                return accessibility::spokenText(label()->approximation());
             return QAccessibleWidget::text(kind);
         default:
             return QAccessibleWidget::text(kind);

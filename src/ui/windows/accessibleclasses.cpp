@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include "ui/accessibility/boxaccessible.h"
+#include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/widgets/actionlabelaccessible.h"
 #include "ui/widgets/answerlabelaccessible.h"
@@ -14,6 +15,7 @@ void installAccessibleClasses() {
     QAccessible::installFactory(AnswerLabelAccessible::factory);
     QAccessible::installFactory(ActionLabelAccessible::factory);
     QAccessible::installFactory(accessibility::boxFactory);
+    QAccessible::installFactory(accessibility::spokenLinesFactory);
 }
 
 }  // namespace zelmora

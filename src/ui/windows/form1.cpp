@@ -175,7 +175,8 @@ void Form1::buildDesign() {
         box->setGeometry(twips::designRect(left, 1320, width, 270));
         box->setTextMargins(0, 0, 0, 0);
         box->setAccessibleName(qs(accessibleName));
-        box->setAccessibleDescription(qs(windowtexts::kBoxDescription).arg(term));
+        box->setAccessibleDescription(
+            accessibility::spokenText(qs(windowtexts::kBoxDescription).arg(term)));
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
         return box;
     };
@@ -237,6 +238,8 @@ void Form1::compute() {
         m_answerEquation = entries;
         m_answerDecimals = qs(decimalRootsText(*result.decimals));
         m_lastComputeAnswered = true;
+        if (m_label8->accessibleName() != qs(windowtexts::kAnswerName))
+            m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
         // The answer's tooltip: its roots as decimals, then the way to its steps.
         const QString tooltip = m_answerDecimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
         m_slide->setAnswerText(qs(result.text), tooltip, entries);
@@ -260,6 +263,8 @@ bool Form1::answerIsStale() const {
 
 void Form1::describeAnswer() {
     if (!answerIsStale()) return;
+    m_label8->setAccessibleName(
+        windowtexts::staleAnswerName(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c));
     QString text =
         windowtexts::staleAnswer(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c) +
         QLatin1Char('\n') + m_answerDecimals;
@@ -350,17 +355,19 @@ void Form1::copySteps() {
     if (!hasSteps()) return;
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
         m_stepsWindow->copySteps();
-        return;
-    }
-    for (const StepsWindow::Page& page : m_pages) {
-        if (page.method == Method::Formula) {
-            QGuiApplication::clipboard()->setText(
-                StepsWindow::clipboardText(qs(methodName(page.method)), page.lines));
+    } else {
+        for (const StepsWindow::Page& page : m_pages) {
+            if (page.method == Method::Formula) {
+                QGuiApplication::clipboard()->setText(
+                    StepsWindow::clipboardText(qs(methodName(page.method)), page.lines));
+            }
+        }
+        if (m_pages.isEmpty()) {
+            QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(QString(), m_failure));
         }
     }
-    if (m_pages.isEmpty()) {
-        QGuiApplication::clipboard()->setText(StepsWindow::clipboardText(QString(), m_failure));
-    }
+    // Said where the keyboard is: the 解题过程 window says it for its own keys.
+    accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
 // DragAndSnap from the window's bare surface.

@@ -47,7 +47,8 @@ class WindowDrag;
 // copies the selection of a box as usual; with nothing selected, or on a
 // button, it presses Copy once Copy is shown. Every box, button and the
 // answer label carries a Chinese accessible name, and a new answer is
-// announced to assistive technology once it has come to rest.
+// announced to assistive technology once it has come to rest, its math in
+// words.
 class Form1 : public QWidget {
     Q_OBJECT
 public:
@@ -67,7 +68,8 @@ public:
     // no real roots), or why it failed: showSteps() opens the 解题过程 window
     // with it, created on first use; copySteps() puts the method the window
     // shows (公式法 while it is closed) on the clipboard as plain text with
-    // CR LF line breaks, its name first. Both do nothing when that Compute
+    // CR LF line breaks, its name first, and tells assistive technology
+    // so. Both do nothing when that Compute
     // left nothing to show (an empty box). While the window is open each
     // Compute shows its own there, and one that leaves nothing hides it.
     void showSteps();
@@ -77,7 +79,8 @@ public:
     // Compute's: that Compute left no answer (a failure, no real roots, an
     // empty box) and Label8 still shows the one before. Its tooltip and the
     // description screen readers read then say so and name that equation,
-    // answerEquation().
+    // answerEquation(), and its accessible name, read before the answer,
+    // begins «上一个方程 … 的答案».
     bool answerIsStale() const;
     const Entries& answerEquation() const { return m_answerEquation; }
 
@@ -147,7 +150,8 @@ private:
     Entries m_answerEquation;
     QString m_answerDecimals;
     bool m_lastComputeAnswered = true;
-    // Label8's tooltip and description for the answer it shows now.
+    // Label8's tooltip, description and accessible name for the answer it
+    // shows now.
     void describeAnswer();
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ui/accessibility/announcement.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/look/coretext.h"
 #include "ui/look/windowtexts.h"
@@ -12,7 +13,8 @@ void describeMainWindow(QWidget* form) {
     auto control = [form](const char* name) {
         return form->findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     };
-    accessibility::addReading(form, qs(windowtexts::kEquationReading), control("Text1"),
+    accessibility::addReading(form, accessibility::spokenText(qs(windowtexts::kEquationReading)),
+                              control("Text1"),
                               {control("Label9"), control("Label5"), control("Label11"),
                                control("Label10"), control("Label12")});
     QList<QWidget*> order;

@@ -19,6 +19,8 @@
 #include <utility>
 
 #include "solver/steps.h"
+#include "ui/accessibility/announcement.h"
+#include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
@@ -91,6 +93,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     }
 
     m_text = new QTextEdit(this);
+    accessibility::exposeSpokenLines(m_text);  // before a screen reader first asks for it
     m_text->setObjectName(QStringLiteral("steps"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -201,7 +204,7 @@ void StepsWindow::setSteps(const QStringList& lines) {
     }
     m_methods->hide();
     m_steps = lines;
-    m_text->setAccessibleDescription(windowtexts::stepsDescription(QString()));
+    accessibility::describe(m_text, windowtexts::stepsDescription(QString()));
     showLines();
 }
 
@@ -214,7 +217,7 @@ QString StepsWindow::shownName() const {
 void StepsWindow::showPage(int index) {
     if (index < 0 || index >= m_pages.size()) return;
     m_steps = m_pages[index].lines;
-    m_text->setAccessibleDescription(windowtexts::stepsDescription(shownName()));
+    accessibility::describe(m_text, windowtexts::stepsDescription(shownName()));
     showLines();
 }
 
@@ -224,12 +227,22 @@ void StepsWindow::stepPage(int by) {
     const int index = (m_methods->currentIndex() + by + count) % count;
     m_chosen = m_pages[index].method;
     m_methods->setCurrentIndex(index);
+    // Heard wherever the keyboard is: the method and where its steps begin.
+    const QStringList& lines = m_pages[index].lines;
+    accessibility::announce(
+        this, shownName() + QStringLiteral("：") +
+                  (lines.isEmpty() ? QString() : accessibility::spokenText(lines.first())));
 }
 
 void StepsWindow::showLines() {
     const bool plain = !drawsMathSigns(m_text->font());
     QStringList shown;
-    for (const QString& line : m_steps) shown << (plain ? qs(plainMath(view(line))) : line);
+    QStringList spoken;
+    for (const QString& line : m_steps) {
+        shown << (plain ? qs(plainMath(view(line))) : line);
+        spoken << accessibility::spokenText(line);
+    }
+    accessibility::setSpokenLines(m_text, spoken);
     m_text->setPlainText(shown.join(QLatin1Char('\n')));
     // A wrapped step goes on indented under its start, and the steps stand
     // a little apart.
@@ -252,6 +265,7 @@ QString StepsWindow::clipboardText(const QString& name, const QStringList& lines
 
 void StepsWindow::copySteps() {
     QGuiApplication::clipboard()->setText(clipboardText(shownName(), m_steps));
+    accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
 void StepsWindow::dismiss() {

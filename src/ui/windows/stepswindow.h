@@ -35,8 +35,10 @@ class WindowDrag;
 // without tabs.
 //
 // Assistive technology finds a dialog titled «解题过程» with a tab list of
-// the methods and a read-only text read line by line; the text holds the
-// focus when the window opens.
+// the methods and a read-only text read line by line, each line in words as
+// students read it aloud («德尔塔等于b的平方减4ac»); the text holds the focus
+// when the window opens. Ctrl+Tab and Ctrl+Shift+Tab say the method they
+// bring and its first line («配方法：解：…»).
 class StepsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -67,7 +69,8 @@ public:
     // (when there is one) and the lines, joined by CR LF, none after the last.
     static QString clipboardText(const QString& name, const QStringList& lines);
 
-    // Puts clipboardText() of the shown page on the clipboard.
+    // Puts clipboardText() of the shown page on the clipboard, and tells
+    // assistive technology so once (windowtexts::kStepsCopied).
     void copySteps();
 
 protected:

@@ -40,6 +40,9 @@ QList<Heard> g_heard;
 
 void listen(QAccessibleEvent* event) {
     if (!g_listenedTo || event->object() != g_listenedTo) return;
+    // A new name is no news: screen readers say it only for the control with
+    // the focus (the answer's says whose answer it is, tst_stepswindow).
+    if (event->type() == QAccessible::NameChanged) return;
     Heard heard{event->type(), {}, {}, {}, {}};
     if (event->type() == QAccessible::ValueChanged)
         heard.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
@@ -53,6 +56,32 @@ void listen(QAccessibleEvent* event) {
     if (auto* widget = qobject_cast<QWidget*>(g_listenedTo)) heard.at = widget->pos();
     g_heard.append(heard);
 }
+
+#ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
+// While it lives, accessibility is on, as a running screen reader has it,
+// and what the program tells assistive technology goes to listen().
+class Listening {
+public:
+    Listening() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        if (!m_platform) return;
+        m_platform->setActive(true);
+        m_previous = QAccessible::installUpdateHandler(listen);
+    }
+    ~Listening() {
+        if (!m_platform) return;
+        QAccessible::installUpdateHandler(m_previous);
+        m_platform->setActive(false);
+        g_listenedTo = nullptr;
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+    bool on() const { return m_platform != nullptr; }  // false: the platform has none
+
+private:
+    QPlatformAccessibility* m_platform;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
+#endif
 
 // Whether the interface can be reached by walking down from the root.
 bool reachable(QAccessibleInterface* root, QAccessibleInterface* wanted) {
@@ -75,6 +104,7 @@ private slots:
     void pressActions();
     void announcement();
     void messagesReadWithoutRules();
+    void focusNamedWhenKeyboardComesBack();
 
 private:
     QWidget* find(const QString& window, const QString& name);
@@ -154,10 +184,10 @@ void tst_Accessibility::answerText() {
     m_form->compute();
     QVERIFY(slideToRest(m_form));
     // Reached with Tab, the label is read by its name: the answer as heard,
-    // without its row of dashes, and its decimals.
+    // in words, without its row of dashes, and its decimals.
     QVERIFY(iface->text(QAccessible::Name)
-                .startsWith(QStringLiteral("答案：计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n"
-                                           "b的平方减4ac = 1\n化成小数：X1 = 2，X2 = 1")));
+                .startsWith(QStringLiteral("答案：计算完成，计算结果如下：\nX 1等于2\nX 2等于1\n"
+                                           "b的平方减4ac等于1\n化成小数：X 1等于2，X 2等于1")));
     QCOMPARE(iface->text(QAccessible::Value), shown(kAnswer132));
     QVERIFY(iface->textInterface());
 }
@@ -227,18 +257,9 @@ void tst_Accessibility::announcement() {
 #ifndef ZELMORA_HAVE_QPA_ACCESSIBILITY
     QSKIP("needs Qt's private headers to turn accessibility on");
 #else
-    // As a running screen reader would: accessibility on, events to us.
-    QPlatformAccessibility* platform =
-        QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (!platform) QSKIP("this platform has no accessibility");
-    platform->setActive(true);
+    Listening listening;
+    if (!listening.on()) QSKIP("this platform has no accessibility");
     QVERIFY(QAccessible::isActive());
-    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(listen);
-    auto restore = qScopeGuard([platform, previous] {
-        QAccessible::installUpdateHandler(previous);
-        platform->setActive(false);
-        g_listenedTo = nullptr;
-    });
 
     slide(m_form)->setManualClock(true);
     QWidget* label = find("main", "Label8");
@@ -311,9 +332,62 @@ void tst_Accessibility::messagesReadWithoutRules() {
     QTRY_COMPARE(answerer.seen().size(), 1);
     QVERIFY(answerer.seen()[0].text.contains(QString(40, '-')));
     QCOMPARE(answerer.seen()[0].extra,
-             QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n的计算结果为：\n"
-                            "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1\n"
+             QStringLiteral("一元二次方程：1倍X的平方加负3倍X加2\n的计算结果为：\n"
+                            "计算完成，计算结果如下：\nX 1等于2\nX 2等于1\nb的平方减4ac等于1\n"
                             "已经复制到剪贴板。"));
+}
+
+// A box holding text gets the keyboard back, with its caret where it was,
+// when a message closes and when the 解题过程 window closes: assistive
+// technology hears of its focus before its caret moves, so that a screen
+// reader names it.
+void tst_Accessibility::focusNamedWhenKeyboardComesBack() {
+#ifndef ZELMORA_HAVE_QPA_ACCESSIBILITY
+    QSKIP("needs Qt's private headers to turn accessibility on");
+#else
+    Listening listening;
+    if (!listening.on()) QSKIP("this platform has no accessibility");
+    auto* c = m_form->findChild<QLineEdit*>("Text3");
+    auto heardFocusFirst = [] {
+        QList<QAccessible::Event> order;
+        for (const Heard& heard : g_heard)
+            if (heard.type == QAccessible::Focus || heard.type == QAccessible::TextCaretMoved)
+                order << heard.type;
+        return !order.isEmpty() && order.first() == QAccessible::Focus;
+    };
+    fillBoxes(m_form, "1", "0", "3");
+    c->setFocus();
+    c->end(false);
+    QTRY_VERIFY(c->hasFocus());
+    g_listenedTo = c;
+    {
+        // Held until it has the keyboard; what the box said as the message
+        // came up is not what matters.
+        MessageAnswerer answerer(
+            [] {
+                g_heard.clear();
+                return QString();
+            },
+            300);
+        m_form->compute();  // no real roots
+        QCOMPARE(answerer.seen().size(), 1);
+    }
+    QTRY_VERIFY(c->hasFocus());
+    QTRY_COMPARE(c->cursorPosition(), 1);
+    QVERIFY(heardFocusFirst());
+
+    c->setText(QStringLiteral("-1"));
+    m_form->compute();
+    m_form->showSteps();
+    auto* steps = m_form->findChild<QWidget*>("StepsWindow");
+    QVERIFY(QTest::qWaitForWindowActive(steps));
+    QTRY_COMPARE(QApplication::focusWidget(), steps->findChild<QWidget*>("steps"));
+    g_heard.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(m_form->isActiveWindow() && c->hasFocus());
+    QTRY_COMPARE(c->cursorPosition(), 2);
+    QVERIFY(heardFocusFirst());
+#endif
 }
 
 QTEST_MAIN(tst_Accessibility)

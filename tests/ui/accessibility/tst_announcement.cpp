@@ -89,21 +89,21 @@ void tst_Announcement::throughFocusedControl() {
 #endif
 }
 
-// What a screen reader hears leaves out the rows drawn with dashes, and
-// nothing else.
+// What a screen reader hears leaves out the rows drawn with dashes and
+// reads the math in words (the words themselves are spokenMath's).
 void tst_Announcement::spokenText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("heard");
     QTest::newRow("answer") << "计算完成，计算结果如下：\r\nX1 = 2\r\nX2 = -1\r\n----------\r\n"
                                "b的平方减4ac = 9"
-                            << "计算完成，计算结果如下：\nX1 = 2\nX2 = -1\nb的平方减4ac = 9";
+                            << "计算完成，计算结果如下：\nX 1等于2\nX 2等于负1\nb的平方减4ac等于9";
     QTest::newRow("copy message") << "的计算结果为：\r\n" + QString(40, '-') + "\r\nX1 = 1\r\n" +
                                          QString(40, '-') + "\r\n已经复制到剪贴板。"
-                                  << "的计算结果为：\nX1 = 1\n已经复制到剪贴板。";
+                                  << "的计算结果为：\nX 1等于1\n已经复制到剪贴板。";
     QTest::newRow("lone LF and CR") << "a\n--\rb"
                                     << "a\nb";
-    QTest::newRow("signs and dashes inside a line stay") << "X1 = -3\n- 1\n1--2"
-                                                         << "X1 = -3\n- 1\n1--2";
+    QTest::newRow("dashes inside a line are minus signs") << "X1 = -3\n- 1\n1--2"
+                                                          << "X 1等于负3\n负1\n1减负2";
     QTest::newRow("one line") << "请不要输入空值！"
                               << "请不要输入空值！";
 }

@@ -264,31 +264,38 @@ void tst_Form1Compute::noIdleTimerDuringSlide() {
                      qPrintable(QString("a %1 ms timer ticks for nothing").arg(timer->interval())));
 }
 
-// The answer label offers the roots as decimals (tooltip and description)
-// once its answer is in, and none for "答案"; the caption and what Copy
-// takes stay the exact answer.
+// The answer label offers the roots as decimals (tooltip and description,
+// the latter in words) once its answer is in, and none for "答案"; the
+// caption and what Copy takes stay the exact answer.
 void tst_Form1Compute::decimalsBesideAnswer_data() {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("decimals");
+    QTest::addColumn<QString>("heard");
     QTest::newRow("exact") << QStringList{"1", "-3", "2"} << kAnswer132
-                           << QStringLiteral("化成小数：X1 = 2，X2 = 1");
+                           << QStringLiteral("化成小数：X1 = 2，X2 = 1")
+                           << QStringLiteral("化成小数：X 1等于2，X 2等于1");
     QTest::newRow("irrational") << QStringList{"2", "-4", "-1"} << kIrrational
-                                << QStringLiteral("化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714");
+                                << QStringLiteral("化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714")
+                                << QStringLiteral(
+                                       "化成小数：X 1约等于2.224744871，X 2约等于负0.2247448714");
     QTest::newRow("tiny, on a midpoint")
         << QStringList{"32768", "-1", "0"}
         << QStringLiteral(
                "计算完成，计算结果如下：\r\nX1 = 1/32768\r\nX2 = 0\r\n"
                "----------\r\nb的平方减4ac = 1")
-        << QStringLiteral("化成小数：X1 ≈ 3.051757813×10⁻⁵，X2 = 0");
+        << QStringLiteral("化成小数：X1 ≈ 3.051757813×10⁻⁵，X2 = 0")
+        << QStringLiteral("化成小数：X 1约等于3.051757813乘10的负5次方，X 2等于0");
 }
 
 void tst_Form1Compute::decimalsBesideAnswer() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, answer);
     QFETCH(QString, decimals);
+    QFETCH(QString, heard);
     // Under the decimals, the way to the worked solution.
     const QString offered = decimals + QLatin1Char('\n') + kStepsHint;
+    const QString described = heard + QStringLiteral("\n双击、右键或按Ctrl加I查看解题过程");
     QLabel* answerLabel = label(m_form, "Label8");
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answerLabel);
     const QString idle = reader->text(QAccessible::Description);
@@ -299,7 +306,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     m_form->compute();
     QTRY_VERIFY(caption(m_form) == answer && !slide(m_form)->state().timer2On);
     QCOMPARE(answerLabel->toolTip(), offered);
-    QCOMPARE(reader->text(QAccessible::Description), offered);
+    QCOMPARE(reader->text(QAccessible::Description), described);
     QApplication::clipboard()->clear();
     {
         MessageAnswerer answerer;

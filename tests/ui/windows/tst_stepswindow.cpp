@@ -34,6 +34,14 @@ const QStringList kSteps253 = {
     QStringLiteral("x = (−b ± √Δ) / (2a) = (5 ± 1) / 4"),
     QStringLiteral("x₁ = 3/2，x₂ = 1"),
 };
+// The same steps as a screen reader reads them.
+const QStringList kSpoken253 = {
+    QStringLiteral("解：a等于2，b等于负5，c等于3"),
+    QStringLiteral(
+        "德尔塔等于b的平方减4ac等于负5的平方减4乘2乘3等于1大于0，方程有两个不相等的实数根"),
+    QStringLiteral("x等于2a分之负b正负根号德尔塔等于4分之5正负1"),
+    QStringLiteral("x 1等于2分之3，x 2等于1"),
+};
 const QStringList kSteps101 = {
     QStringLiteral("解：a = 1，b = 0，c = 1"),
     QStringLiteral("Δ = b² − 4ac = 0² − 4×1×1 = −4"),
@@ -231,7 +239,9 @@ void tst_StepsWindow::boxMenuKeepsItsOwnItems() {
 }
 
 // Copy from the menu, the window's 复制 and Ctrl+Shift+C: plain text, the
-// method's name first, CR LF between the lines, none after the last.
+// method's name first, CR LF between the lines, none after the last; no
+// message, and before Qt 6.8 the focused control says so to a screen reader
+// as its description (accessibility::announce).
 void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
     const QString expected = QStringLiteral("公式法\r\n") + kSteps253.join(QStringLiteral("\r\n"));
     computeAndRest("2", "-5", "3");
@@ -244,16 +254,26 @@ void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
     QTRY_COMPARE(clipboard->text(), expected);
 
     clipboard->clear();
-    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_C,
-                    Qt::ControlModifier | Qt::ShiftModifier);
+    auto* box = m_form->findChild<QLineEdit*>("Text1");
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(clipboard->text(), expected);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(box->accessibleDescription(), QStringLiteral("已复制解题过程"));
+#endif
 
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
     clipboard->clear();
     auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
-    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    copy->setFocus();
+    QTRY_VERIFY(copy->hasFocus());
+    QTest::keyClick(copy, Qt::Key_Space);
     QTRY_COMPARE(clipboard->text(), expected);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(copy->accessibleDescription(), QStringLiteral("已复制解题过程"));
+#endif
 }
 
 // Esc and 关闭 hide the window and hand the keyboard back to the main window.
@@ -478,11 +498,14 @@ void tst_StepsWindow::enterOrSpaceOnTheAnswer() {
 }
 
 // After 1, −2, 1 and then 1, 2, 5 the answer of the first stays; its
-// tooltip and its description say whose answer it is, and offer steps only
-// when the last Compute left some. The next answer clears it.
+// tooltip and its description (in words) say whose answer it is, and offer
+// steps only when the last Compute left some; its name, read before the
+// answer, says so first. The next answer clears it.
 void tst_StepsWindow::staleAnswerSaysSo() {
     const QString stale =
         QStringLiteral("这是之前的方程 a = 1，b = -2，c = 1 的答案，刚才计算的方程没有得出答案");
+    const QString heardStale =
+        QStringLiteral("这是之前的方程a等于1，b等于负2，c等于1的答案，刚才计算的方程没有得出答案");
     const QString decimals = QStringLiteral("化成小数：X1 = 1，X2 = 1");
     const QString hint = QStringLiteral("双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
     computeAndRest("1", "-2", "1");
@@ -497,16 +520,27 @@ void tst_StepsWindow::staleAnswerSaysSo() {
         const QString expected =
             stale + QLatin1Char('\n') + decimals + (steps ? QLatin1Char('\n') + hint : QString());
         QCOMPARE(answer()->toolTip(), expected);
-        QCOMPARE(QAccessible::queryAccessibleInterface(answer())->text(QAccessible::Description),
-                 expected);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answer());
+        QCOMPARE(reader->text(QAccessible::Description),
+                 heardStale + QStringLiteral("\n化成小数：X 1等于1，X 2等于1") +
+                     (steps ? QStringLiteral("\n双击、右键或按Ctrl加I查看刚才计算的方程的解题过程")
+                            : QString()));
+        QVERIFY(
+            reader->text(QAccessible::Name)
+                .startsWith(QStringLiteral("上一个方程a等于1，b等于负2，c等于1的答案：计算完成")));
     }
     computeAndRest("2", "-5", "3");
     QVERIFY(!m_form->answerIsStale());
+    QVERIFY(QAccessible::queryAccessibleInterface(answer())
+                ->text(QAccessible::Name)
+                .startsWith(QStringLiteral("答案：计算完成")));
     QVERIFY(answer()->toolTip().startsWith(QStringLiteral("化成小数：")));
 }
 
 // Assistive technology finds a dialog named 解题过程 whose text, which has
-// the focus, reads one step a line.
+// the focus, reads one step a line, in words: the line the caret is on as
+// it moves down, from the line's start to its end, while the window shows
+// the steps as written. A place given back lands in the line it names.
 void tst_StepsWindow::readLineByLine() {
     computeAndRest("2", "-5", "3");
     openSteps();
@@ -514,15 +548,41 @@ void tst_StepsWindow::readLineByLine() {
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("解题过程"));
     auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
-    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(text)->textInterface();
+    QCOMPARE(text->toPlainText(), kSteps253.join(QLatin1Char('\n')));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QVERIFY(iface->state().readOnly);
+    QAccessibleTextInterface* reader = iface->textInterface();
     QVERIFY(reader);
-    int offset = 0;  // the start of each step: they follow one another, a break between
-    for (const QString& step : kSteps253) {
+    const QString spoken = kSpoken253.join(QLatin1Char('\n'));
+    QCOMPARE(reader->characterCount(), int(spoken.size()));
+    QCOMPARE(reader->text(0, reader->characterCount()), spoken);
+    auto lineAtCaret = [reader] {
         int start = 0, end = 0;
-        QCOMPARE(reader->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed(),
-                 step);
-        offset += step.size() + 1;
+        return reader
+            ->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+            .trimmed();
+    };
+    int lineStart = 0;
+    for (const QString& line : kSpoken253) {
+        QCOMPARE(reader->cursorPosition(), lineStart);
+        QCOMPARE(lineAtCaret(), line);
+        QTest::keyClick(text, Qt::Key_End);
+        QCOMPARE(reader->cursorPosition(), lineStart + int(line.size()));
+        QTest::keyClick(text, Qt::Key_Home);
+        QTest::keyClick(text, Qt::Key_Down);
+        lineStart += int(line.size()) + 1;
     }
+    // Halfway along the third spoken line is halfway along the third step.
+    const int third = int(kSpoken253[0].size() + kSpoken253[1].size()) + 2;
+    reader->setCursorPosition(third + int(kSpoken253[2].size()) / 2);
+    QCOMPARE(text->textCursor().blockNumber(), 2);
+    QVERIFY(qAbs(text->textCursor().positionInBlock() - kSteps253[2].size() / 2) <= 1);
+    reader->setSelection(0, third, third + int(kSpoken253[2].size()));
+    QCOMPARE(text->textCursor().selectedText(), kSteps253[2]);
+    int start = 0, end = 0;
+    reader->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(third, third + int(kSpoken253[2].size())));
 }
 
 // A step too long for the window wraps rather than running off its edge.

@@ -15,7 +15,11 @@
 //                           lines) and "work" (whole numbers): {"scale": d or
 //                           1, "a", "b", "c" (scaled), "delta", and when
 //                           delta >= 0 "root_outside", "root_inside" with
-//                           √delta = root_outside·√root_inside}
+//                           √delta = root_outside·√root_inside}, and
+//                           "graph", the parabola y = ax² + bx + c of the
+//                           typed coefficients: {"opens": "up"|"down",
+//                           "vertex": [[hn, hd], [kn, kd]], "y_intercept":
+//                           [cn, cd]}, reduced fractions, denominators > 0
 //
 // Input and arguments are UTF-8 (on Windows the arguments are read as
 // UTF-16, whatever the code page); each malformed sequence reads as U+FFFD.
@@ -33,6 +37,7 @@
 #include <vector>
 
 #include "console.h"
+#include "solver/graph.h"
 #include "solver/solve.h"
 #include "utf.h"
 
@@ -84,6 +89,14 @@ nlohmann::json jsonWork(const zelmora::Work& work) {
     return object;
 }
 
+nlohmann::json jsonRatio(const zelmora::Ratio& r) { return {r.num, r.den}; }
+
+nlohmann::json jsonGraph(const zelmora::Graph& graph) {
+    return {{"opens", graph.opensUp ? "up" : "down"},
+            {"vertex", {jsonRatio(graph.h), jsonRatio(graph.k)}},
+            {"y_intercept", jsonRatio(graph.c)}};
+}
+
 std::string solveLine(std::string_view line, zelmora::Detail detail) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string_view fields[3];
@@ -107,6 +120,7 @@ std::string solveLine(std::string_view line, zelmora::Detail detail) {
         for (const std::u16string& step : result.steps->lines) lines.push_back(toUtf8(step));
         object["steps"] = lines;
         object["work"] = jsonWork(result.steps->work);
+        object["graph"] = jsonGraph(zelmora::graphOf(result.steps->work));
     }
     std::string json = object.dump();
     if (result.decimals) {
@@ -148,6 +162,12 @@ int solveOnce(const std::string& a, const std::string& b, const std::string& c,
         for (const std::u16string& step : result.steps->lines) {
             std::printf("%s\n", toUtf8(step).c_str());
         }
+        const zelmora::Graph graph = zelmora::graphOf(result.steps->work);
+        std::printf(
+            "[graph]\n%s, vertex %s, y-intercept %s\n", graph.opensUp ? "opens up" : "opens down",
+            toUtf8(zelmora::pointText(zelmora::ratioText(graph.h), zelmora::ratioText(graph.k)))
+                .c_str(),
+            toUtf8(zelmora::pointText(u"0", zelmora::ratioText(graph.c))).c_str());
     }
     return result.outcome == Outcome::Answer ? 0 : 1;
 }

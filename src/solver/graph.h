@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "solver/steps.h"
+
+// The graph of y = ax² + bx + c for the equation as typed (fractions as
+// typed, not the whole coefficients the steps clear them to): which way it
+// opens, its vertex, axis of symmetry and intercepts, all exact. Standard
+// C++ only; the window draws it, zelmora-solve prints it.
+namespace zelmora {
+
+// A reduced fraction num/den with den > 0; 0 is 0/1. 64 bits: the vertex's
+// k = −Δ / (4·a·d) of 32-bit a and Δ and a common denominator d up to 32767
+// needs about 49.
+struct Ratio {
+    std::int64_t num = 0;
+    std::int64_t den = 1;
+    friend bool operator==(const Ratio&, const Ratio&) = default;
+};
+
+// One x-intercept, (p + k·√m) / q reduced: q > 0, the common factor of p, k
+// and q taken out; k = 0 (and m = 1) for a rational root.
+struct Surd {
+    std::int64_t p = 0;
+    std::int64_t k = 0;
+    std::int64_t m = 1;
+    std::int64_t q = 1;
+    friend bool operator==(const Surd&, const Surd&) = default;
+};
+
+struct Graph {
+    bool opensUp = true;  // a > 0
+    Ratio h;              // the vertex (h, k), h = −b/2a, k = c − b²/4a
+    Ratio k;
+    Ratio c;  // the y-intercept (0, c)
+    // The x-intercepts as the answer's X1 and X2: one when Δ = 0 (the
+    // vertex), none when Δ < 0.
+    std::vector<Surd> xIntercepts;
+};
+
+// The graph of the equation the Solve command worked on: work as the steps
+// carry it (work.rootOutside and work.rootInside filled in when delta ≥ 0).
+// Expects a ≠ 0 and a scale that divides nothing unevenly, as Solve hands
+// them over; never fails.
+Graph graphOf(const Work& work);
+
+// Values, for placing things on the screen. Small roots are found from the
+// product of the roots, so they keep their precision beside a large one.
+long double valueOf(const Ratio& r);
+long double valueOf(const Surd& s);
+
+// «3», «−1/2» (U+2212 for the minus, as the steps write it).
+std::u16string ratioText(const Ratio& r);
+// A root as the steps write it in its usual form: «3/2», «1 − √2»,
+// «(6 + 2√3) / 3», «−√2/2».
+std::u16string surdText(const Surd& s);
+// A point «(x, y)» of those texts.
+std::u16string pointText(std::u16string_view x, std::u16string_view y);
+
+}  // namespace zelmora

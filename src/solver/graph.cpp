@@ -55,6 +55,8 @@ std::u16string root(std::int64_t k, std::int64_t m) {
 Graph graphOf(const Work& work) {
     const std::int64_t a = work.a, b = work.b, c = work.c, d = work.scale;
     Graph graph;
+    graph.a = reduced(a, d);
+    graph.b = reduced(b, d);
     graph.opensUp = a > 0;
     // The scale cancels from h; k = −Δ'/(4a') of the typed a' = a/d and
     // Δ' = Δ/d².
@@ -69,6 +71,32 @@ Graph graphOf(const Work& work) {
                              reducedSurd(-b, -outside, inside, 2 * a)};
     }
     return graph;
+}
+
+std::vector<GraphPoint> graphPoints(const Graph& graph) {
+    std::vector<GraphPoint> points;
+    points.push_back(
+        {kVertex, ratioText(graph.h), ratioText(graph.k), valueOf(graph.h), valueOf(graph.k)});
+    for (const Surd& x : graph.xIntercepts) {
+        if (graph.k.num == 0) {
+            points.front().roles |= kXIntercept;  // the one intercept is the vertex
+            continue;
+        }
+        points.push_back({kXIntercept, surdText(x), u"0", valueOf(x), 0});
+    }
+    // The y-intercept is the vertex when h = 0, an x-intercept when c = 0.
+    const Surd zero{};
+    GraphPoint* same = nullptr;
+    if (graph.h.num == 0) same = &points.front();
+    for (std::size_t i = 0; i < graph.xIntercepts.size() && graph.k.num != 0; ++i) {
+        if (graph.xIntercepts[i] == zero) same = &points[1 + i];
+    }
+    if (same) {
+        same->roles |= kYIntercept;
+    } else {
+        points.push_back({kYIntercept, u"0", ratioText(graph.c), 0, valueOf(graph.c)});
+    }
+    return points;
 }
 
 long double valueOf(const Ratio& r) {

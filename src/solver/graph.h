@@ -32,6 +32,8 @@ struct Surd {
 };
 
 struct Graph {
+    Ratio a;  // the typed coefficients of ax² + bx
+    Ratio b;
     bool opensUp = true;  // a > 0
     Ratio h;              // the vertex (h, k), h = −b/2a, k = c − b²/4a
     Ratio k;
@@ -46,6 +48,23 @@ struct Graph {
 // Expects a ≠ 0 and a scale that divides nothing unevenly, as Solve hands
 // them over; never fails.
 Graph graphOf(const Work& work);
+
+// What a dot of the picture stands for; one place can be several things
+// (Δ = 0: the vertex is the x-intercept; b = 0: the vertex is the
+// y-intercept; c = 0: an x-intercept is the y-intercept).
+enum GraphRole : unsigned { kVertex = 1, kXIntercept = 2, kYIntercept = 4 };
+
+struct GraphPoint {
+    unsigned roles = 0;  // GraphRole bits
+    std::u16string x;    // the exact coordinates, as ratioText and surdText write them
+    std::u16string y;
+    long double xValue = 0;
+    long double yValue = 0;
+};
+
+// The places to mark, each once: the vertex first, then X1 and X2, then the
+// y-intercept, a place already listed taking the later roles.
+std::vector<GraphPoint> graphPoints(const Graph& graph);
 
 // Values, for placing things on the screen. Small roots are found from the
 // product of the roots, so they keep their precision beside a large one.

@@ -144,8 +144,14 @@ std::u16string huajian(double dishu) {
         if (n % 4 != 0) throw SolveError("square root of a negative number");
         return u"2倍根号" + numberText(n / 4);
     }
-    if (n == 0) return u"0";
+    const SimplifiedRoot root = simplifiedRoot(n);
+    if (root.inside == 1) return numberText(root.outside);
+    if (root.outside == 1) return u"根号" + numberText(root.inside);
+    return numberText(root.outside) + u"倍根号" + numberText(root.inside);
+}
 
+SimplifiedRoot simplifiedRoot(std::int32_t n) {
+    if (n == 0) return {0, 1};
     std::int64_t rest = n, k = 1, m = 1;
     for (std::int32_t p : kSmallPrimes) {
         if (std::int64_t{p} * p * p > rest) break;
@@ -164,10 +170,7 @@ std::u16string huajian(double dishu) {
     } else {
         m *= rest;
     }
-
-    if (k == 1) return m == 1 ? u"1" : u"根号" + numberText(m);
-    if (m == 1) return numberText(k);
-    return numberText(k) + u"倍根号" + numberText(m);
+    return {k, m};
 }
 
 std::int16_t zuixiaogongbeishu(std::int32_t number1, std::int32_t number2, std::int32_t number3) {

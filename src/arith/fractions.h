@@ -30,6 +30,16 @@ bool checkyuefen(double 分母, double 分子);
 // a multiple of 4, which comes out as «2倍根号-n».
 std::u16string huajian(double dishu);
 
+// √n = outside·√inside with inside square-free: inside is 1 for a perfect
+// square, and outside is 0 for n = 0.
+struct SimplifiedRoot {
+    std::int64_t outside = 0;
+    std::int64_t inside = 1;
+};
+
+// The square root of n ≥ 0 as huajian writes it, as numbers.
+SimplifiedRoot simplifiedRoot(std::int32_t n);
+
 // zuixiaogongbeishu is the common multiple of three denominators: the least
 // multiple of all three that is at least 2 (so (1, 1, 1) gives 2, never 1).
 // Signs are ignored. Fails for a zero argument and when that multiple is

@@ -1,47 +1,22 @@
 #include "solver/radicalroots.h"
 
-#include "arith/conversions.h"
-#include "arith/fractions.h"
-
 namespace zelmora {
 
-namespace {
-
-// head, "+" or "-", the radical and tail: X1 and X2.
-RootPair joined(std::u16string_view head, std::u16string_view radical, std::u16string_view tail) {
-    std::u16string left(head);
-    return {left + u"+" + std::u16string(radical) + std::u16string(tail),
-            left + u"-" + std::u16string(radical) + std::u16string(tail)};
-}
-
-}  // namespace
-
-RootPair radicalRoots(std::int32_t aNum, std::int32_t aDen, std::int32_t bNum, std::int32_t bDen,
-                      std::u16string_view rootText) {
-    const double B = viaText(-divide(bNum, bDen));
-    const double quotient = divide(aNum, aDen);
-    const double A = viaText(quotient + quotient);
-    const bool hasCoefficient = checkTxt(rootText, u"倍");
-    const double k = hasCoefficient ? parseNumber(splitAt(rootText, u"倍", 0)) : 1.0;
-
-    // The largest common divisor of −b and k that does not exceed 2a.
-    const std::int32_t xianzhi = toLong(A + 1);
-    const std::int32_t number2 = toLong(k);
-    const std::int32_t number1 = toLong(B);
-    const std::int32_t g = zuidagongyueshu(number1, number2, xianzhi);
-
-    const std::u16string marker(kRadicalMarker);
-    // g equal to 2a drops the denominator; a g that divides 2a shrinks it.
-    const bool full = wholeMod(g, A) == 0;
-    if (full || (wholeMod(A, g) == 0 && hasCoefficient)) {
-        const std::u16string m = splitAt(rootText, u"根号", 1);
-        const std::u16string P = numberText(divide(B, g));
-        const double kg = divide(k, g);
-        const std::u16string radical = kg != 1 ? numberText(kg) + u"倍根号" + m : u"根号" + m;
-        return full ? joined(marker + P, radical, u"")
-                    : joined(marker + u"(" + P, radical, u") /" + numberText(divide(A, g)));
-    }
-    return joined(marker + u"(" + numberText(B), rootText, u") /" + numberText(A));
+RootPair radicalRoots(std::int32_t a, std::int32_t b, SimplifiedRoot root) {
+    const std::int64_t minusB = -std::int64_t{b};
+    const std::int64_t twoA = 2 * std::int64_t{a};
+    const std::int64_t k = root.outside;
+    // The largest common divisor of −b and k that does not exceed 2a; 1 for
+    // a bare root and for a negative a.
+    const std::int64_t g =
+        zuidagongyueshu(static_cast<std::int32_t>(minusB), static_cast<std::int32_t>(k),
+                        static_cast<std::int32_t>(twoA + 1));
+    // A g that divides 2a shrinks the denominator, to 1 when g is 2a.
+    const std::int64_t d = twoA % g == 0 ? g : 1;
+    const RootValue x1{minusB / d, k / d, root.inside, twoA / d};
+    RootValue x2 = x1;
+    x2.k = -x1.k;
+    return {x1, x2};
 }
 
 }  // namespace zelmora

@@ -1,27 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
+
+#include "arith/fractions.h"
+#include "solver/rootvalue.h"
 
 namespace zelmora {
 
-// Heads both texts of radicalRoots; the answer layout knows an irrational
-// result by it and strips it before showing.
-inline constexpr std::u16string_view kRadicalMarker = u"sorry";
-
-// The two roots of one equation, X1 (the "+" root) first.
-struct RootPair {
-    std::u16string x1;
-    std::u16string x2;
-};
-
-// Both roots (−b ± √D) / 2a when √D is not whole. rootText is √D as huajian
-// writes it: "根号m" or "k倍根号m". When −b, k and 2a share a divisor g
-// (at most 2a), all three are divided by it; g equal to 2a drops the
-// denominator. Both texts start with kRadicalMarker.
-// Expects a ≠ 0 and both denominators 1, as solve() hands them over.
-RootPair radicalRoots(std::int32_t aNum, std::int32_t aDen, std::int32_t bNum, std::int32_t bDen,
-                      std::u16string_view rootText);
+// Both roots (−b ± k√m) / 2a when √Δ = k√m is not whole, in the terms the
+// answer writes them: when −b, k and 2a share a divisor g (at most 2a), all
+// three are divided by it, and g equal to 2a drops the denominator (q = 1).
+// A bare root (k = 1) and a negative a are never divided. X1 takes "+".
+// Expects a ≠ 0, root.inside ≥ 2 and b² and 4a within 32 bits, as solve()
+// hands them over.
+RootPair radicalRoots(std::int32_t a, std::int32_t b, SimplifiedRoot root);
 
 }  // namespace zelmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "arith/conversions.h"
 #include "arith/fractions.h"
@@ -61,18 +62,20 @@ Fraction discriminant(const Fraction& a, const Fraction& b, const Fraction& c) {
     return {subChecked(left, right), den};
 }
 
-// (−b + s·r) / 2a as a whole number or a reduced fraction.
-std::u16string rationalRoot(const Fraction& a, const Fraction& b, double r, int s) {
-    const double minusB = divide(b.num, b.den) * -1;
-    const double quotient = divide(a.num, a.den);
-    const double q = divide(minusB + s * r, quotient + quotient);
-    if (q == truncate(q)) return numberText(q);
-    return yuefen(2.0 * a.num, -static_cast<double>(b.num) + s * r);
-}
-
-// The text after its first n code units (empty when it is shorter).
-std::u16string_view rightFrom(std::u16string_view text, std::size_t n) {
-    return text.substr(std::min(n, text.size()));
+// (−b + s·r) / 2a: a whole number, or a fraction reduced with the sign left
+// on the denominator unless both terms are negative («1/-2»).
+RootValue rationalRoot(std::int32_t a, std::int32_t b, std::int64_t r, int s) {
+    std::int64_t p = -std::int64_t{b} + s * r;
+    std::int64_t q = 2 * std::int64_t{a};
+    if (p % q == 0) return {p / q, 0, 1, 1};
+    const std::int64_t g = std::gcd(p, q);
+    p /= g;
+    q /= g;
+    if (p < 0 && q < 0) {
+        p = -p;
+        q = -q;
+    }
+    return {p, 0, 1, q};
 }
 
 std::u16string rationalLayout(std::u16string_view x1, std::u16string_view x2,
@@ -116,30 +119,25 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText, std::u
         if (withSteps) result.steps = stepsWithoutRealRoots(work);
         return result;
     }
-    const std::u16string rootText = huajian(divide(disc.num, disc.den));
+    if (a.num == 0) throw SolveError("a = 0: the rational root divides by zero");
+    const SimplifiedRoot root = simplifiedRoot(disc.num);
     const std::u16string discText = yuefen(disc.den, disc.num);
 
-    RootPair roots;
-    if (isNumberText(rootText)) {
-        const double r = parseNumber(rootText);
-        roots = {rationalRoot(a, b, r, +1), rationalRoot(a, b, r, -1)};
-    } else {
-        roots = radicalRoots(a.num, a.den, b.num, b.den, rootText);
-    }
+    const bool irrational = root.inside != 1;
+    const RootPair roots = irrational ? radicalRoots(a.num, b.num, root)
+                                      : RootPair{rationalRoot(a.num, b.num, root.outside, +1),
+                                                 rationalRoot(a.num, b.num, root.outside, -1)};
 
     // Every denominator is 1 by now, so these are the whole coefficients of
     // an equation with the typed equation's roots.
     const DecimalRoots decimals = decimalRoots(a.num, b.num, c.num);
-    // Radical roots carry the marker that picks the layout.
-    const std::size_t marker = kRadicalMarker.size();
-    const bool irrational = leftChars(roots.x1, marker) == kRadicalMarker;
-    const std::u16string_view x1 = irrational ? rightFrom(roots.x1, marker) : roots.x1;
-    const std::u16string_view x2 = irrational ? rightFrom(roots.x2, marker) : roots.x2;
+    const std::u16string x1 = answerForm(roots.x1);
+    const std::u16string x2 = answerForm(roots.x2);
     SolveResult result{
         Outcome::Answer,
         irrational ? irrationalLayout(x1, x2, discText) : rationalLayout(x1, x2, discText),
         decimals};
-    if (withSteps) result.steps = stepsToRoots(work, rootText, x1, x2);
+    if (withSteps) result.steps = stepsToRoots(work, root, roots);
     return result;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <iterator>
-#include <numeric>
 
 #include "arith/conversions.h"
 
@@ -73,95 +72,46 @@ std::u16string deltaLine(const Work& w) {
            substituted(w.c) + u" = " + number(w.delta);
 }
 
-// √Δ as huajian writes it: "0", "r", "根号m" or "k倍根号m".
-void readRoot(Work& w, std::u16string_view rootText) {
-    const std::size_t radical = rootText.find(u"根号");
-    if (radical == std::u16string_view::npos) {
-        w.rootOutside = toLong(parseNumber(rootText));
-        w.rootInside = 1;
-        return;
-    }
-    const std::size_t times = rootText.find(u"倍");
-    w.rootOutside =
-        times == std::u16string_view::npos ? 1 : toLong(parseNumber(rootText.substr(0, times)));
-    w.rootInside = toLong(parseNumber(rootText.substr(radical + 2)));
-}
-
 std::u16string rootValue(const Work& w) {
     if (w.rootInside == 1) return number(w.rootOutside);
     return surd(w.rootOutside, w.rootInside);
 }
 
-// A root text of the answer in math notation: «(-2+2倍根号2) /-2» reads
-// «(−2 + 2√2) / (−2)», «1/-2» reads «1/(−2)». Only the notation changes.
-std::u16string mathForm(std::u16string_view answer) {
-    std::u16string out;
-    auto endsWith = [&out](std::u16string_view tail) {
-        return out.size() >= tail.size() &&
-               out.compare(out.size() - tail.size(), tail.size(), tail.data(), tail.size()) == 0;
-    };
-    for (std::size_t i = 0; i < answer.size();) {
-        const std::u16string_view rest = answer.substr(i);
-        if (rest.starts_with(u"倍根号") || rest.starts_with(u"根号")) {
-            out += u"√";
-            i += rest.starts_with(u"倍") ? 3 : 2;
-        } else if (rest.starts_with(u") /")) {
-            out += u") / ";
-            i += 3;
-        } else if (rest.front() == u'-' && (endsWith(u"/") || endsWith(u"/ "))) {
-            // A denominator with its sign, always the end of the text.
-            out += u"(" + std::u16string(kMinus) + std::u16string(rest.substr(1)) + u")";
-            break;
-        } else if (rest.front() == u'-' || rest.front() == u'+') {
-            const bool unary = out.empty() || endsWith(u"(");
-            if (rest.front() == u'-') {
-                out += unary ? std::u16string(kMinus) : u" " + std::u16string(kMinus) + u" ";
-            } else {
-                out += u" + ";
-            }
-            ++i;
-        } else {
-            out += rest.front();
-            ++i;
-        }
+// A root in the answer's terms, in math notation: «(−2 + 2√2) / (−2)»,
+// «1/(−2)», «0 + 2√2». Only the notation differs from the answer's text.
+std::u16string shownForm(const RootValue& root) {
+    if (root.k == 0) {
+        if (root.q == 1) return number(root.p);
+        return number(root.p) + u"/" + substituted(root.q);
     }
-    return out;
+    const std::u16string numerator =
+        number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(std::abs(root.k), root.m);
+    if (root.q == 1) return numerator;
+    return u"(" + numerator + u") / " + substituted(root.q);
 }
 
-// (p + sign·k√m) / q in its usual form: the common factor of p, k and q
-// taken out, the denominator positive, a zero term and a denominator of 1
-// left out. k = 0 is a rational root (p / q).
-std::u16string usualForm(std::int64_t p, int sign, std::int64_t k, std::int64_t m, std::int64_t q) {
-    const std::int64_t g = std::gcd(std::gcd(p, k), q);
-    p /= g;
-    k /= g;
-    q /= g;
-    if (q < 0) {
-        p = -p;
-        q = -q;
-        sign = -sign;
-    }
+// The root in its usual terms: no common factor, the denominator positive,
+// a zero term and a denominator of 1 left out.
+std::u16string usualForm(const RootValue& value) {
+    const RootValue root = reduced(value);
+    const std::int64_t k = std::abs(root.k);
     std::u16string numerator;
     if (k == 0) {
-        numerator = number(p);
-    } else if (p == 0) {
-        numerator = (sign < 0 ? std::u16string(kMinus) : u"") + surd(k, m);
+        numerator = number(root.p);
+    } else if (root.p == 0) {
+        numerator = (root.k < 0 ? std::u16string(kMinus) : u"") + surd(k, root.m);
     } else {
-        numerator = number(p) + (sign < 0 ? u" − " : u" + ") + surd(k, m);
+        numerator = number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(k, root.m);
     }
-    if (q == 1) return numerator;
-    if (k != 0 && p != 0) return u"(" + numerator + u") / " + number(q);
-    return numerator + u"/" + number(q);
+    if (root.q == 1) return numerator;
+    if (k != 0 && root.p != 0) return u"(" + numerator + u") / " + number(root.q);
+    return numerator + u"/" + number(root.q);
 }
 
-// The answer's root, and where its form is unusual, = the usual form.
-std::u16string rootForm(const Work& w, int sign, std::u16string_view answer) {
-    const std::int64_t p = -std::int64_t{w.b};
-    const std::int64_t q = 2 * std::int64_t{w.a};
-    const std::u16string shown = mathForm(answer);
-    const std::u16string usual = w.rootInside == 1
-                                     ? usualForm(p + sign * std::int64_t{w.rootOutside}, 1, 0, 1, q)
-                                     : usualForm(p, sign, w.rootOutside, w.rootInside, q);
+// The answer's root, and where its terms are unusual, = the usual terms.
+std::u16string rootForm(const RootValue& root) {
+    const std::u16string shown = shownForm(root);
+    const std::u16string usual = usualForm(root);
     return shown == usual ? shown : shown + u" = " + usual;
 }
 
@@ -175,9 +125,9 @@ Steps stepsWithoutRealRoots(const Work& work) {
     return steps;
 }
 
-Steps stepsToRoots(Work work, std::u16string_view rootText, std::u16string_view x1,
-                   std::u16string_view x2) {
-    readRoot(work, rootText);
+Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
+    work.rootOutside = static_cast<std::int32_t>(root.outside);
+    work.rootInside = static_cast<std::int32_t>(root.inside);
     Steps steps{work, {}};
     std::vector<std::u16string>& lines = steps.lines;
     appendOpening(lines, work);
@@ -189,9 +139,9 @@ Steps stepsToRoots(Work work, std::u16string_view rootText, std::u16string_view 
     lines.push_back(u"x = (−b ± √Δ) / (2a) = (" + number(-std::int64_t{work.b}) + u" ± " +
                     rootValue(work) + u") / " + substituted(2 * std::int64_t{work.a}));
     if (work.delta == 0) {
-        lines.push_back(u"x₁ = x₂ = " + rootForm(work, +1, x1));
+        lines.push_back(u"x₁ = x₂ = " + rootForm(roots.x1));
     } else {
-        lines.push_back(u"x₁ = " + rootForm(work, +1, x1) + u"，x₂ = " + rootForm(work, -1, x2));
+        lines.push_back(u"x₁ = " + rootForm(roots.x1) + u"，x₂ = " + rootForm(roots.x2));
     }
     return steps;
 }

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "arith/fractions.h"
+#include "solver/rootvalue.h"
+
 // The worked solution of one Compute by the formula method (公式法), one line
 // per step as Chinese textbooks write it:
 //
@@ -14,9 +17,8 @@
 //   x₁ = 3/2，x₂ = 1
 //
 // The lines are written from the Solve command's own working values (the
-// common denominator, the whole coefficients, the discriminant, √Δ as
-// huajian wrote it, the answer's root texts), so they always agree with the
-// answer. Standard C++ only.
+// common denominator, the whole coefficients, the discriminant, √Δ, the
+// answer's roots), so they always agree with the answer. Standard C++ only.
 namespace zelmora {
 
 // The numbers the steps are written from.
@@ -42,16 +44,14 @@ struct Steps {
 // «Δ < 0，方程没有实数根». Expects work.delta < 0.
 Steps stepsWithoutRealRoots(const Work& work);
 
-// The steps to the two roots. rootText is √delta as huajian wrote it ("0",
-// "r", "根号m" or "k倍根号m"); x1 and x2 are the roots as the answer shows
-// them (without the radical marker). The last line gives each root as the
-// answer writes it, in math notation, and where that form is unusual (a sign
-// on the denominator, «1/-2»; a common factor left in, «(12+4倍根号3) /6»;
-// a zero term, «0+2倍根号2») one equality more to the usual form. Expects
+// The steps to the two roots. root is √delta simplified and roots are the
+// answer's roots in the answer's terms. The last line gives each root in
+// those terms, in math notation, and where they are unusual (a sign on the
+// denominator, «1/(−2)»; a common factor left in, «(12 + 4√3) / 6»; a zero
+// term, «0 + 2√2») one equality more to the usual terms. Expects
 // work.delta ≥ 0 and a ≠ 0, as the Solve command hands them over; fills in
-// work.rootOutside and work.rootInside from rootText.
-Steps stepsToRoots(Work work, std::u16string_view rootText, std::u16string_view x1,
-                   std::u16string_view x2);
+// work.rootOutside and work.rootInside from root.
+Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 
 // A line of the steps with its math signs written in ASCII, for a face that
 // lacks them: «√48 = 4√3» becomes «sqrt(48) = 4sqrt(3)», ² «^2», ± «+/-»,

@@ -26,6 +26,7 @@
 #include "draws.h"
 #include "reference.h"
 #include "solver/radicalroots.h"
+#include "solver/rootvalue.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -52,20 +53,39 @@ struct Procedures {
     std::u16string (*huajian)(double);
     std::int16_t (*zuixiaogongbeishu)(std::int32_t, std::int32_t, std::int32_t);
     std::int32_t (*zuidagongyueshu)(std::int32_t, std::int32_t, std::int32_t);
-    zelmora::RootPair (*radicalRoots)(std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                      std::u16string_view);
+    // Both roots as the answer shows them, for √Δ = k√m.
+    std::string (*radicalRoots)(std::int32_t a, std::int32_t b, std::int64_t k, std::int64_t m);
     std::int32_t (*readPiece)(std::u16string_view);
     SolveResult (*solve)(std::u16string_view, std::u16string_view, std::u16string_view);
 };
 
+// √Δ as the reference reads it: "根号m" or "k倍根号m".
+std::u16string rootText(std::int64_t k, std::int64_t m) {
+    const std::u16string radical = u"根号" + zelmora::numberText(m);
+    return k == 1 ? radical : zelmora::numberText(k) + u"倍" + radical;
+}
+
+std::string fastRadicalRoots(std::int32_t a, std::int32_t b, std::int64_t k, std::int64_t m) {
+    const auto [x1, x2] = zelmora::radicalRoots(a, b, {k, m});
+    return printable(zelmora::answerForm(x1)) + " | " + printable(zelmora::answerForm(x2));
+}
+
+// The reference's texts without the marker that heads them.
+std::string referenceRadicalRoots(std::int32_t a, std::int32_t b, std::int64_t k, std::int64_t m) {
+    const auto [x1, x2] = zelmora::reference::radicalRoots(a, 1, b, 1, rootText(k, m));
+    const std::u16string_view marker = u"sorry";
+    if (!x1.starts_with(marker) || !x2.starts_with(marker)) return "no marker";
+    return printable(x1.substr(marker.size())) + " | " + printable(x2.substr(marker.size()));
+}
+
 const Procedures kFast{&zelmora::yuefen,          &zelmora::checkyuefen,
                        &zelmora::huajian,         &zelmora::zuixiaogongbeishu,
-                       &zelmora::zuidagongyueshu, &zelmora::radicalRoots,
+                       &zelmora::zuidagongyueshu, &fastRadicalRoots,
                        &zelmora::readWholeNumber, &zelmora::solve};
 const Procedures kReference{
     &zelmora::reference::yuefen,          &zelmora::reference::checkyuefen,
     &zelmora::reference::huajian,         &zelmora::reference::zuixiaogongbeishu,
-    &zelmora::reference::zuidagongyueshu, &zelmora::reference::radicalRoots,
+    &zelmora::reference::zuidagongyueshu, &referenceRadicalRoots,
     &zelmora::reference::readWholePiece,  &zelmora::reference::solve};
 
 const std::string kFails = "SolveError";
@@ -121,15 +141,11 @@ Call zuidagongyueshu(std::int32_t x, std::int32_t y, std::int32_t limit) {
             }};
 }
 
-Call radicalRoots(std::int32_t a, std::int32_t b, std::u16string rootText) {
-    return {"radicalRoots(" + std::to_string(a) + ", 1, " + std::to_string(b) + ", 1, " +
-                boxed(rootText) + ")",
-            [=](const Procedures& p) {
-                return outcomeOf([&] {
-                    auto [x1, x2] = p.radicalRoots(a, 1, b, 1, rootText);
-                    return printable(x1) + " | " + printable(x2);
-                });
-            }};
+Call radicalRoots(std::int32_t a, std::int32_t b, std::int64_t k, std::int64_t m) {
+    return {
+        "radicalRoots(" + std::to_string(a) + ", 1, " + std::to_string(b) + ", 1, " +
+            boxed(rootText(k, m)) + ")",
+        [=](const Procedures& p) { return outcomeOf([&] { return p.radicalRoots(a, b, k, m); }); }};
 }
 
 Call readPiece(std::u16string piece) {
@@ -303,26 +319,21 @@ TEST(Differential, ZuidagongyueshuOnRandomAndLimitArguments) {
 }
 
 TEST(Differential, RadicalRootsOnNormalisedEquations) {
-    std::vector<std::u16string> roots;
-    for (int m : {2, 3, 5, 7}) {
-        roots.push_back(u"根号" + zelmora::numberText(m));
-        for (int k : {2, 3, 4, 6, 8, 12}) {
-            roots.push_back(zelmora::numberText(k) + u"倍根号" + zelmora::numberText(m));
-        }
-    }
     std::vector<Call> calls;
     for (int a = -8; a <= 8; ++a) {
         if (a == 0) continue;
         for (int b = -24; b <= 24; ++b) {
-            for (const std::u16string& root : roots) calls.push_back(radicalRoots(a, b, root));
+            for (int m : {2, 3, 5, 7}) {
+                for (int k : {1, 2, 3, 4, 6, 8, 12}) calls.push_back(radicalRoots(a, b, k, m));
+            }
         }
     }
     // −b and 2a at the edge of what the discriminant's overflow tests let
     // through.
     for (std::int32_t a : {536870911, -536870911, 1, -1}) {
         for (std::int32_t b : {46340, -46340, 2, 0}) {
-            calls.push_back(radicalRoots(a, b, u"根号2"));
-            calls.push_back(radicalRoots(a, b, u"2倍根号2"));
+            calls.push_back(radicalRoots(a, b, 1, 2));
+            calls.push_back(radicalRoots(a, b, 2, 2));
         }
     }
     expectAgreement(calls);

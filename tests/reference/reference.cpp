@@ -21,6 +21,7 @@ constexpr std::u16string_view kTimes = u"倍";
 constexpr std::u16string_view kRoot = u"根号";
 constexpr std::u16string_view kTimesRoot = u"倍根号";
 constexpr std::u16string_view kLineBreak = u"\r\n";
+constexpr std::u16string_view kRadicalMarker = u"sorry";
 
 // The whole form of a real: toLong(viaText(x)), read once per value because
 // the round trip through the text is by far the dearest step of the searches.

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "solver/radicalroots.h"
 #include "solver/solve.h"
 
 // The solver written out step by step, slowly and literally: every search
@@ -42,6 +41,12 @@ std::int16_t zuixiaogongbeishu(std::int32_t number1, std::int32_t number2, std::
 // zuidagongyueshu is the largest common divisor of number1 and number2 below
 // xianzhi (exclusive), counted down from the larger argument; 1 if none.
 std::int32_t zuidagongyueshu(std::int32_t number1, std::int32_t number2, std::int32_t xianzhi);
+
+// The two root texts of radicalRoots, X1 (the "+" root) first.
+struct RootPair {
+    std::u16string x1;
+    std::u16string x2;
+};
 
 // radicalRoots writes (−b ± rootText) / 2a, both texts led by "sorry". Expects
 // what the Solve command hands over: both denominators 1, a ≠ 0, and rootText

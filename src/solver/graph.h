@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/rootvalue.h"
 #include "solver/steps.h"
 
 // The graph of y = ax² + bx + c for the equation as typed (fractions as
@@ -21,16 +22,6 @@ struct Ratio {
     friend bool operator==(const Ratio&, const Ratio&) = default;
 };
 
-// One x-intercept, (p + k·√m) / q reduced: q > 0, the common factor of p, k
-// and q taken out; k = 0 (and m = 1) for a rational root.
-struct Surd {
-    std::int64_t p = 0;
-    std::int64_t k = 0;
-    std::int64_t m = 1;
-    std::int64_t q = 1;
-    friend bool operator==(const Surd&, const Surd&) = default;
-};
-
 struct Graph {
     Ratio a;  // the typed coefficients of ax² + bx
     Ratio b;
@@ -38,9 +29,9 @@ struct Graph {
     Ratio h;              // the vertex (h, k), h = −b/2a, k = c − b²/4a
     Ratio k;
     Ratio c;  // the y-intercept (0, c)
-    // The x-intercepts as the answer's X1 and X2: one when Δ = 0 (the
-    // vertex), none when Δ < 0.
-    std::vector<Surd> xIntercepts;
+    // The x-intercepts as the answer's X1 and X2, in their usual terms
+    // (reduced): one when Δ = 0 (the vertex), none when Δ < 0.
+    std::vector<RootValue> xIntercepts;
 };
 
 // The graph of the equation the Solve command worked on: work as the steps
@@ -56,7 +47,7 @@ enum GraphRole : unsigned { kVertex = 1, kXIntercept = 2, kYIntercept = 4 };
 
 struct GraphPoint {
     unsigned roles = 0;  // GraphRole bits
-    std::u16string x;    // the exact coordinates, as ratioText and surdText write them
+    std::u16string x;    // the exact coordinates, as ratioText and usualForm write them
     std::u16string y;
     long double xValue = 0;
     long double yValue = 0;
@@ -69,14 +60,11 @@ std::vector<GraphPoint> graphPoints(const Graph& graph);
 // Values, for placing things on the screen. Small roots are found from the
 // product of the roots, so they keep their precision beside a large one.
 long double valueOf(const Ratio& r);
-long double valueOf(const Surd& s);
+long double valueOf(const RootValue& root);
 
 // «3», «−1/2» (U+2212 for the minus, as the steps write it).
 std::u16string ratioText(const Ratio& r);
-// A root as the steps write it in its usual form: «3/2», «1 − √2»,
-// «(6 + 2√3) / 3», «−√2/2».
-std::u16string surdText(const Surd& s);
-// A point «(x, y)» of those texts.
+// A point «(x, y)» of those texts (ratioText, usualForm).
 std::u16string pointText(std::u16string_view x, std::u16string_view y);
 
 }  // namespace zelmora

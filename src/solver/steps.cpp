@@ -90,24 +90,6 @@ std::u16string shownForm(const RootValue& root) {
     return u"(" + numerator + u") / " + substituted(root.q);
 }
 
-// The root in its usual terms: no common factor, the denominator positive,
-// a zero term and a denominator of 1 left out.
-std::u16string usualForm(const RootValue& value) {
-    const RootValue root = reduced(value);
-    const std::int64_t k = std::abs(root.k);
-    std::u16string numerator;
-    if (k == 0) {
-        numerator = number(root.p);
-    } else if (root.p == 0) {
-        numerator = (root.k < 0 ? std::u16string(kMinus) : u"") + surd(k, root.m);
-    } else {
-        numerator = number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(k, root.m);
-    }
-    if (root.q == 1) return numerator;
-    if (k != 0 && root.p != 0) return u"(" + numerator + u") / " + number(root.q);
-    return numerator + u"/" + number(root.q);
-}
-
 // The answer's root, and where its terms are unusual, = the usual terms.
 std::u16string rootForm(const RootValue& root) {
     const std::u16string shown = shownForm(root);
@@ -144,6 +126,22 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
         lines.push_back(u"x₁ = " + rootForm(roots.x1) + u"，x₂ = " + rootForm(roots.x2));
     }
     return steps;
+}
+
+std::u16string usualForm(const RootValue& value) {
+    const RootValue root = reduced(value);
+    const std::int64_t k = std::abs(root.k);
+    std::u16string numerator;
+    if (k == 0) {
+        numerator = number(root.p);
+    } else if (root.p == 0) {
+        numerator = (root.k < 0 ? std::u16string(kMinus) : u"") + surd(k, root.m);
+    } else {
+        numerator = number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(k, root.m);
+    }
+    if (root.q == 1) return numerator;
+    if (k != 0 && root.p != 0) return u"(" + numerator + u") / " + number(root.q);
+    return numerator + u"/" + number(root.q);
 }
 
 std::u16string plainMath(std::u16string_view line) {

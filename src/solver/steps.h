@@ -53,6 +53,11 @@ Steps stepsWithoutRealRoots(const Work& work);
 // work.rootOutside and work.rootInside from root.
 Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 
+// A root in its usual terms, in math notation, as the last step writes it:
+// no common factor, the denominator positive, a zero term and a denominator
+// of 1 left out: «3/2», «1 − √2», «(6 + 2√3) / 3», «−√2/2».
+std::u16string usualForm(const RootValue& root);
+
 // A line of the steps with its math signs written in ASCII, for a face that
 // lacks them: «√48 = 4√3» becomes «sqrt(48) = 4sqrt(3)», ² «^2», ± «+/-»,
 // × «*», − «-», Δ «D», x₁ and x₂ «x1» and «x2». Everything else stays.

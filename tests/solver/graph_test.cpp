@@ -30,7 +30,7 @@ struct GraphCase {
     std::u16string a, b, c;
     bool opensUp;
     Ratio h, k, c0;
-    std::vector<Surd> xIntercepts;
+    std::vector<RootValue> xIntercepts;
 };
 
 void PrintTo(const GraphCase& c, std::ostream* os) {
@@ -46,7 +46,13 @@ TEST_P(GraphTable, GivesTheExactFactsOfTheTypedEquation) {
     EXPECT_EQ(graph.h, want.h) << printable(ratioText(graph.h));
     EXPECT_EQ(graph.k, want.k) << printable(ratioText(graph.k));
     EXPECT_EQ(graph.c, want.c0) << printable(ratioText(graph.c));
-    EXPECT_EQ(graph.xIntercepts, want.xIntercepts);
+    ASSERT_EQ(graph.xIntercepts.size(), want.xIntercepts.size());
+    for (std::size_t i = 0; i < want.xIntercepts.size(); ++i) {
+        const RootValue& x = graph.xIntercepts[i];
+        const RootValue& w = want.xIntercepts[i];
+        EXPECT_TRUE(x.p == w.p && x.k == w.k && x.m == w.m && x.q == w.q)
+            << "X" << i + 1 << " " << printable(usualForm(x));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,26 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 1},
                   {{0, 0, 1, 1}}}));
 
-struct TextCase {
-    Surd root;
-    std::u16string text;
-};
-
-void PrintTo(const TextCase& c, std::ostream* os) { *os << printable(c.text); }
-
-class SurdText : public testing::TestWithParam<TextCase> {};
-
-TEST_P(SurdText, WritesTheRootAsTheStepsDo) {
-    EXPECT_EQ(surdText(GetParam().root), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SurdText,
-    testing::Values(TextCase{{3, 0, 1, 2}, u"3/2"}, TextCase{{-1, 0, 1, 2}, u"−1/2"},
-                    TextCase{{0, 0, 1, 1}, u"0"}, TextCase{{1, -1, 2, 1}, u"1 − √2"},
-                    TextCase{{6, 2, 3, 3}, u"(6 + 2√3) / 3"}, TextCase{{0, -1, 2, 2}, u"−√2/2"},
-                    TextCase{{0, 2, 2, 1}, u"2√2"}));
-
 TEST(GraphText, WritesFractionsWithTheMinusSignAndPointsInParentheses) {
     EXPECT_EQ(pointText(ratioText({-3, 2}), ratioText({7, 1})), u"(−3/2, 7)");
 }
@@ -194,7 +180,7 @@ Q q(const Ratio& r) { return {r.num, r.den}; }
 
 // Whether (p + k√m)/q is a root of a·x² + b·x + c: with x² = (p² + k²m +
 // 2pk√m)/q², both the rational and the √m part of a·x² + b·x + c vanish.
-bool isRoot(const Surd& s, Q a, Q b, Q c) {
+bool isRoot(const RootValue& s, Q a, Q b, Q c) {
     const Q rational = a * Q{Wide{s.p} * s.p + Wide{s.k} * s.k * s.m, 1} +
                        b * Q{Wide{s.p} * s.q, 1} + c * Q{Wide{s.q} * s.q, 1};
     const Q irrational = a * Q{2 * Wide{s.p} * s.k, 1} + b * Q{Wide{s.k} * s.q, 1};
@@ -239,8 +225,8 @@ TEST(GraphGenerated, VertexOnTheCurveAndInterceptsAreRoots) {
         EXPECT_EQ(graph.opensUp, a.n > 0);
         const std::size_t expected = k.n == 0 ? 1 : ((k.n < 0) == (a.n > 0) ? 2 : 0);
         EXPECT_EQ(graph.xIntercepts.size(), expected);
-        for (const Surd& x : graph.xIntercepts)
-            EXPECT_TRUE(isRoot(x, a, b, c)) << printable(surdText(x));
+        for (const RootValue& x : graph.xIntercepts)
+            EXPECT_TRUE(isRoot(x, a, b, c)) << printable(usualForm(x));
         ++checked;
     }
     EXPECT_GT(checked, 1500);  // most were solved: some common denominators are too large

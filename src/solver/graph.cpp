@@ -16,6 +16,22 @@ Ratio ratio(std::int64_t num, std::int64_t den) {
     return {num / g, den / g};
 }
 
+// One term of the function: the coefficient 1 left out, the sign as an
+// operator after the first term.
+void appendTerm(std::u16string& out, const Ratio& coefficient, std::u16string_view power) {
+    if (coefficient.num == 0) return;
+    const bool first = out.empty();
+    const Ratio size{coefficient.num < 0 ? -coefficient.num : coefficient.num, coefficient.den};
+    if (coefficient.num < 0) out += first ? u"−" : u" − ";
+    if (coefficient.num > 0 && !first) out += u" + ";
+    if (size.den != 1 && !power.empty()) {
+        out += u"(" + ratioText(size) + u")";
+    } else if (size.num != 1 || size.den != 1 || power.empty()) {
+        out += ratioText(size);
+    }
+    out += power;
+}
+
 }  // namespace
 
 Graph graphOf(const Work& work) {
@@ -83,6 +99,14 @@ long double valueOf(const RootValue& s) {
 }
 
 std::u16string ratioText(const Ratio& r) { return usualForm(RootValue{r.num, 0, 1, r.den}); }
+
+std::u16string functionText(const Graph& graph) {
+    std::u16string terms;
+    appendTerm(terms, graph.a, u"x²");
+    appendTerm(terms, graph.b, u"x");
+    appendTerm(terms, graph.c, u"");
+    return u"y = " + terms;
+}
 
 std::u16string pointText(std::u16string_view x, std::u16string_view y) {
     std::u16string text(u"(");

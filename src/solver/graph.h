@@ -64,6 +64,10 @@ long double valueOf(const RootValue& root);
 
 // «3», «−1/2» (U+2212 for the minus, as the steps write it).
 std::u16string ratioText(const Ratio& r);
+// The function as students write it: «y = 2x² − 4x − 1», «y = −x² + 1»,
+// a fraction in parentheses, «y = (3/4)x² − 3x + 2».
+std::u16string functionText(const Graph& graph);
+
 // A point «(x, y)» of those texts (ratioText, usualForm).
 std::u16string pointText(std::u16string_view x, std::u16string_view y);
 

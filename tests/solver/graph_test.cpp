@@ -158,6 +158,13 @@ TEST(GraphText, WritesFractionsWithTheMinusSignAndPointsInParentheses) {
     EXPECT_EQ(pointText(ratioText({-3, 2}), ratioText({7, 1})), u"(−3/2, 7)");
 }
 
+TEST(GraphText, WritesTheFunctionAsStudentsDo) {
+    EXPECT_EQ(functionText(graphOfTyped(u"2", u"-4", u"-1")), u"y = 2x² − 4x − 1");
+    EXPECT_EQ(functionText(graphOfTyped(u"-1", u"0", u"1")), u"y = −x² + 1");
+    EXPECT_EQ(functionText(graphOfTyped(u"3/4", u"-1", u"0")), u"y = (3/4)x² − x");
+    EXPECT_EQ(functionText(graphOfTyped(u"-1/2", u"1/3", u"-5/6")), u"y = −(1/2)x² + (1/3)x − 5/6");
+}
+
 // Exact rationals for the checks, in 128 bits: the generated coefficients
 // are small enough for every product below.
 __extension__ using Wide = __int128;

@@ -6,6 +6,7 @@
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/widgets/actionlabelaccessible.h"
 #include "ui/widgets/answerlabelaccessible.h"
+#include "ui/widgets/parabolaviewaccessible.h"
 
 namespace zelmora {
 
@@ -14,6 +15,7 @@ void installAccessibleClasses() {
     QAccessible::installFactory(AnswerLabelAccessible::factory);
     QAccessible::installFactory(ActionLabelAccessible::factory);
     QAccessible::installFactory(accessibility::boxFactory);
+    QAccessible::installFactory(ParabolaViewAccessible::factory);
 }
 
 }  // namespace zelmora

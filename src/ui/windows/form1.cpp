@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <string_view>
 
+#include "solver/graph.h"
 #include "solver/solve.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/boxaccessible.h"
@@ -221,8 +222,10 @@ void Form1::compute() {
     const SolveResult result =
         solve(view(entries.a), view(entries.b), view(entries.c), Detail::WithSteps);
     m_steps.clear();
+    m_graph.reset();
     if (result.steps) {
         for (const std::u16string& line : result.steps->lines) m_steps << qs(line);
+        m_graph = graphOf(result.steps->work);
     }
     m_stepsAccess->setAvailable(!m_steps.isEmpty());
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
@@ -230,6 +233,7 @@ void Form1::compute() {
             m_stepsWindow->hide();
         } else {
             m_stepsWindow->setSteps(m_steps);
+            m_stepsWindow->setGraph(m_graph);
         }
     }
 
@@ -299,6 +303,7 @@ void Form1::showSteps() {
     if (m_steps.isEmpty()) return;
     if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
     m_stepsWindow->setSteps(m_steps);
+    m_stepsWindow->setGraph(m_graph);
     m_stepsWindow->show();
     m_stepsWindow->raise();
     m_stepsWindow->activateWindow();

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
+#include "solver/graph.h"
 #include "ui/look/artwork.h"
 
 class QLabel;
@@ -116,7 +118,8 @@ private:
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
     Form2* m_form2 = nullptr;         // Form2: the About window
 
-    QStringList m_steps;  // the worked solution of the last Compute, one step a line
+    QStringList m_steps;           // the worked solution of the last Compute, one step a line
+    std::optional<Graph> m_graph;  // the parabola of the last Compute, beside its steps
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window
 };

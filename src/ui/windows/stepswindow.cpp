@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "solver/steps.h"
 #include "ui/accessibility/windowaccessible.h"
@@ -25,14 +26,15 @@
 #include "ui/look/designfonts.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
+#include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 
 namespace zelmora {
 namespace {
 
-constexpr QSize kSize(600, 270);
-constexpr int kGap = 8;         // between the main window and this one
-constexpr QSize kCorner(5, 5);  // the main window's corner ellipse
+constexpr QSize kSize(880, 380);  // the steps, and the parabola beside them
+constexpr int kGap = 8;           // between the main window and this one
+constexpr QSize kCorner(5, 5);    // the main window's corner ellipse
 constexpr int kMargin = 12;
 
 // Whether some face of font draws every math sign of the steps.
@@ -106,6 +108,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(copyKey, &QShortcut::activated, this, &StepsWindow::copySteps);
 
+    m_parabola = new ParabolaView(this);
+    m_parabola->setFixedWidth(360);
+    connect(m_parabola, &ParabolaView::copyStepsRequested, this, &StepsWindow::copySteps);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_copy);
@@ -113,17 +119,32 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(m_title, 0, Qt::AlignHCenter);
-    layout->addWidget(m_text, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_text, 1);
+    body->addWidget(m_parabola);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    setTabOrder(m_text, m_copy);
+    setTabOrder(m_text, m_parabola);
+    setTabOrder(m_parabola, m_copy);
     setTabOrder(m_copy, m_close);
 
     roundshape::apply(this, kCorner);
-
-    if (parent) placeBeside(parent->frameGeometry(), parent->screen()->availableGeometry());
 }
 
-void StepsWindow::placeBeside(const QRect& opener, const QRect& screen) {
+QRect StepsWindow::openerKeepClear() const {
+    const QWidget* opener = parentWidget();
+    QRect keep;
+    for (const char* name : {"Text1", "Text2", "Text3", "qxbutton1", "Label8"}) {
+        if (auto* part = opener->findChild<QWidget*>(QLatin1String(name))) {
+            keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
+        }
+    }
+    // The answer slides in along its whole row.
+    return keep.isEmpty() ? opener->frameGeometry()
+                          : QRect(opener->x(), keep.top(), opener->width(), keep.height());
+}
+
+void StepsWindow::placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen) {
     const int centredX = opener.center().x() - kSize.width() / 2;
     const int centredY = opener.center().y() - kSize.height() / 2;
     const QPoint candidates[] = {
@@ -132,21 +153,33 @@ void StepsWindow::placeBeside(const QRect& opener, const QRect& screen) {
         {centredX, opener.top() - kGap - kSize.height()},  // above
         {opener.left() - kGap - kSize.width(), centredY},  // left
     };
-    // The first that stays on the screen without covering the opener; on a
-    // screen too small for that, the one that covers the least of it.
+    auto area = [](const QRect& r) { return r.isEmpty() ? 0 : qint64{r.width()} * r.height(); };
+    // The first that stays on the screen without covering the opener, then
+    // without covering its boxes and answer, then the one covering the
+    // least of them, and of the opener.
     QPoint best;
-    qint64 leastCovered = -1;
+    std::pair<qint64, qint64> least{-1, -1};
     for (QPoint place : candidates) {
         place.setX(std::clamp(place.x(), screen.left(), screen.right() + 1 - kSize.width()));
         place.setY(std::clamp(place.y(), screen.top(), screen.bottom() + 1 - kSize.height()));
-        const QRect covered = QRect(place, kSize).intersected(opener);
-        const qint64 area = covered.isEmpty() ? 0 : qint64{covered.width()} * covered.height();
-        if (leastCovered < 0 || area < leastCovered) {
+        const QRect window(place, kSize);
+        const std::pair<qint64, qint64> covered{area(window.intersected(keepClear)),
+                                                area(window.intersected(opener))};
+        if (least.first < 0 || covered < least) {
             best = place;
-            leastCovered = area;
+            least = covered;
         }
     }
+    m_placedAt = best;
     move(best);
+}
+
+void StepsWindow::setGraph(const std::optional<Graph>& graph) {
+    if (graph) {
+        m_parabola->setGraph(*graph);
+    } else {
+        m_parabola->clear();
+    }
 }
 
 void StepsWindow::setSteps(const QStringList& lines) {
@@ -188,6 +221,12 @@ void StepsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void StepsWindow::showEvent(QShowEvent* event) {
+    // Placed again each time unless the user has moved it since.
+    QWidget* opener = parentWidget();
+    if (opener && !event->spontaneous() && (!m_placedAt || pos() == *m_placedAt)) {
+        placeBeside(opener->frameGeometry(), openerKeepClear(),
+                    opener->screen()->availableGeometry());
+    }
     QWidget::showEvent(event);
     m_text->setFocus();  // the arrow keys then read the steps line by line
 }

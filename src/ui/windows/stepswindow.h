@@ -2,6 +2,9 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+
+#include "solver/graph.h"
 
 #include "ui/look/artwork.h"
 
@@ -10,6 +13,7 @@ class QTextEdit;
 
 namespace zelmora {
 
+class ParabolaView;
 class qxbutton;
 class WindowDrag;
 
@@ -20,8 +24,12 @@ class WindowDrag;
 // fallback); a line too long for the window wraps, indented under its first
 // part, and more lines than fit scroll. 复制 (or Ctrl+Shift+C, as in the main
 // window) puts them on the clipboard, 关闭 and Esc hide the window, and it is
-// dragged by its surface like the main window. It opens below the main
-// window, or beside or above it where the screen has no room below.
+// dragged by its surface like the main window. Beside the steps, the
+// parabola of the equation (ParabolaView), read after them.
+//
+// Each time it opens it is placed beside the main window where the screen
+// has room, else where it covers the least of it and never its boxes or its
+// answer where it can; once the user has moved it, it stays where they put it.
 //
 // Assistive technology finds a dialog titled «解题过程» whose read-only text
 // is read line by line; the text holds the focus when the window opens.
@@ -34,6 +42,9 @@ public:
     // of the window's font can draw is written in ASCII instead (plainMath).
     void setSteps(const QStringList& lines);
     QStringList steps() const { return m_steps; }
+
+    // Shows the parabola of this graph beside the steps, or none.
+    void setGraph(const std::optional<Graph>& graph);
 
     // The steps as the clipboard takes them: plain text, lines joined by
     // CR LF, none after the last.
@@ -53,13 +64,18 @@ protected:
 private:
     void dismiss();
     // Places the window next to opener, on screen: below, right, above or
-    // left, the first that leaves opener uncovered.
-    void placeBeside(const QRect& opener, const QRect& screen);
+    // left, the first that leaves opener uncovered; else the first that
+    // leaves keepClear uncovered; else the one covering the least of it.
+    void placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen);
+    // The main window's boxes and answer, on the screen.
+    QRect openerKeepClear() const;
 
     QStringList m_steps;
     artwork::Background m_background{QStringLiteral("about")};  // the About window's
     QLabel* m_title = nullptr;
     QTextEdit* m_text = nullptr;
+    ParabolaView* m_parabola = nullptr;
+    std::optional<QPoint> m_placedAt;  // where placeBeside last put it
     qxbutton* m_copy = nullptr;
     qxbutton* m_close = nullptr;
     WindowDrag* m_drag = nullptr;

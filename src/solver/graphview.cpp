@@ -63,8 +63,8 @@ Frame frameAround(const Input& in, const std::vector<std::size_t>& dots, bool wi
 
 double distance(double x1, double y1, double x2, double y2) { return std::hypot(x1 - x2, y1 - y2); }
 
-// Whether the marked dots lie apart, and a vertex off the x-axis apart
-// from it.
+// Whether the marked dots lie apart, and a vertex that does not meet the
+// x-axis apart from it.
 bool legible(const Input& in, const View& view) {
     for (std::size_t i = 0; i < in.dots.size(); ++i) {
         if (!view.marked[i]) continue;
@@ -76,8 +76,11 @@ bool legible(const Input& in, const View& view) {
                 return false;
         }
     }
+    // Without x-intercepts the gap between the vertex and the axis is the
+    // point of the picture; with them the curve's dip shows it anyway.
     const Dot& vertex = in.dots.front();
-    return vertex.y == 0 || std::abs(view.py(vertex.y) - view.py(0)) >= kApart;
+    const bool meetsAxis = vertex.y == 0 || (vertex.y < 0) == (in.a > 0);
+    return meetsAxis || std::abs(view.py(vertex.y) - view.py(0)) >= kApart;
 }
 
 // A tick step s × 10^n with s 1, 2 or 5.

@@ -50,7 +50,7 @@ struct Tick {
 inline constexpr double kMargin = 18;
 inline constexpr double kDotRadius = 3.5;
 // Two marked points closer than this are not told apart, nor a vertex this
-// close to the x-axis from a point on it.
+// close to an x-axis it does not meet.
 inline constexpr double kApart = 16;
 
 struct View {
@@ -79,7 +79,7 @@ Input inputFor(const Graph& graph, const std::vector<GraphPoint>& points, double
 std::u16string axisText(const Graph& graph);
 
 // Shows every dot with its margin where the dots then lie apart (and a
-// vertex apart from the x-axis); otherwise the vertex and x-intercepts
+// vertex apart from an x-axis it does not meet); otherwise the vertex and x-intercepts
 // alone, with the y-intercept unmarked. Ticks fall on multiples of 1, 2 or
 // 5 × 10ⁿ, far enough apart for their numbers. Labels stay inside the area
 // and off each other, the dots and, where there is room, the curve.

@@ -32,7 +32,7 @@
 namespace zelmora {
 namespace {
 
-constexpr QSize kSize(880, 380);  // the steps, and the parabola beside them
+constexpr QSize kSize(880, 356);  // the steps, and the parabola beside them
 constexpr int kGap = 8;           // between the main window and this one
 constexpr QSize kCorner(5, 5);    // the main window's corner ellipse
 constexpr int kMargin = 12;

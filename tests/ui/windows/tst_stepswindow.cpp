@@ -13,12 +13,14 @@
 
 #include "form1testcase.h"
 #include "messageanswerer.h"
+#include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
 
 using zelmora::Form1;
+using zelmora::ParabolaView;
 using zelmora::qxbutton;
 using zelmora::StepsWindow;
 using namespace zelmora::windowtesting;
@@ -111,6 +113,7 @@ private slots:
     void copyGivesPlainTextWithCrLf();
     void escapeAndCloseHide();
     void newComputeWhileOpen();
+    void placedBesideEachTimeItOpens();
     void noStepsForAFailure();
     void readLineByLine();
     void longLinesWrap();
@@ -119,6 +122,10 @@ private:
     QLabel* answer() const { return m_form->findChild<QLabel*>("Label8"); }
     qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
     StepsWindow* stepsWindow() const { return m_form->findChild<StepsWindow*>(); }
+    QString parabolaCaption() const {
+        auto* view = stepsWindow()->findChild<ParabolaView*>();
+        return view->isVisible() ? view->caption() : QString();
+    }
     QString shownSteps() const {
         return stepsWindow()->findChild<QTextEdit*>("steps")->toPlainText();
     }
@@ -250,9 +257,12 @@ void tst_StepsWindow::escapeAndCloseHide() {
 // no real roots (after its message is answered), while the slide runs on
 // the real clock.
 void tst_StepsWindow::newComputeWhileOpen() {
+    const QString caption253 =
+        QStringLiteral("开口向上，顶点 (5/4, −1/8)，对称轴 x = 5/4，与 x 轴有两个交点");
     computeAndRest("2", "-5", "3");
     m_form->showSteps();
     QVERIFY(stepsShown(kSteps253));
+    QCOMPARE(parabolaCaption(), caption253);
     {
         MessageAnswerer answerer;
         fillBoxes(m_form, "1", "0", "1");
@@ -260,10 +270,48 @@ void tst_StepsWindow::newComputeWhileOpen() {
         QCOMPARE(answerer.seen().size(), 1);
     }
     QVERIFY(stepsShown(kSteps101));
+    QCOMPARE(
+        parabolaCaption(),
+        QStringLiteral("开口向上，顶点 (0, 1)，对称轴 x = 0，与 x 轴没有交点，所以方程没有实数根"));
     fillBoxes(m_form, "2", "-5", "3");
     m_form->compute();
     QVERIFY(slide(m_form)->state().timer2On);
     QVERIFY(stepsShown(kSteps253));
+    QCOMPARE(parabolaCaption(), caption253);
+}
+
+// The window opens beside the main window, off its boxes and its answer,
+// and again so each time it opens after the main window has moved; once
+// the user has moved it, it reopens where they left it.
+void tst_StepsWindow::placedBesideEachTimeItOpens() {
+    computeAndRest("2", "-5", "3");
+    auto keepClear = [this] {
+        const QWidget* first = m_form->findChild<QWidget*>("Text1");
+        const QWidget* label8 = answer();
+        return QRect(first->mapToGlobal(QPoint(0, 0)),
+                     label8->mapToGlobal(QPoint(label8->width(), label8->height())));
+    };
+    openSteps();
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(keepClear()));
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+
+    // The main window dragged to the bottom left, where the window was.
+    m_form->move(20, m_form->screen()->availableGeometry().bottom() - m_form->height() - 20);
+    QTRY_COMPARE(m_form->pos().x(), 20);
+    openSteps();
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(keepClear()));
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(m_form->frameGeometry()));
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+
+    const QPoint chosen(600, 40);
+    openSteps();
+    stepsWindow()->move(chosen);
+    QTRY_COMPARE(stepsWindow()->pos(), chosen);
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+    openSteps();
+    QCOMPARE(stepsWindow()->pos(), chosen);
 }
 
 // A failure or an empty box leaves no steps: an open window hides, and

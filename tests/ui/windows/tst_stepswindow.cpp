@@ -116,6 +116,7 @@ private slots:
     void placedBesideEachTimeItOpens();
     void noStepsForAFailure();
     void readLineByLine();
+    void longLinesWrap_data();
     void longLinesWrap();
 
 private:
@@ -371,15 +372,54 @@ void tst_StepsWindow::readLineByLine() {
 }
 
 // A step too long for the window wraps rather than running off its edge.
+void tst_StepsWindow::longLinesWrap_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("b near the limit") << "-1"
+                                      << "46340"
+                                      << "1";
+    QTest::newRow("long roots") << "-3"
+                                << "46339"
+                                << "-7";
+    QTest::newRow("fractions cleared") << "-1/23"
+                                       << "-46340/23"
+                                       << "1/23";
+}
+
+// Whether position i of text lies inside a number or a term such as «2√6»
+// or «4ac»: between two of their characters.
+static bool insideATerm(const QString& text, int i) {
+    auto termPart = [](QChar ch) {
+        return ch.isLetterOrNumber() && ch.script() != QChar::Script_Han;
+    };
+    const QString signs = QStringLiteral("√²₁₂.");
+    auto part = [&](QChar ch) { return termPart(ch) || signs.contains(ch); };
+    return i > 0 && i < text.size() && part(text[i - 1]) && part(text[i]);
+}
+
 void tst_StepsWindow::longLinesWrap() {
-    computeAndRest("-1", "46340", "1");
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    computeAndRest(a, b, c);
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
     auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
-    QVERIFY(text->document()->lastBlock().layout()->lineCount() > 1);
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(text->document()->size().width() <= text->viewport()->width());
+    int wrapped = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int line = 1; line < layout->lineCount(); ++line) {
+            const int start = layout->lineAt(line).textStart();
+            QVERIFY2(!insideATerm(block.text(), start),
+                     qPrintable(block.text().left(start) + QStringLiteral(" | ") +
+                                block.text().mid(start)));
+            ++wrapped;
+        }
+    }
+    QVERIFY(wrapped > 0);
 }
-
 QTEST_MAIN(tst_StepsWindow)
 #include "tst_stepswindow.moc"

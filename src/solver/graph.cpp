@@ -25,7 +25,9 @@ void appendTerm(std::u16string& out, const Ratio& coefficient, std::u16string_vi
     if (coefficient.num < 0) out += first ? u"−" : u" − ";
     if (coefficient.num > 0 && !first) out += u" + ";
     if (size.den != 1 && !power.empty()) {
-        out += u"(" + ratioText(size) + u")";
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
+        // literal joined to the front of a temporary string.
+        out.append(u"(").append(ratioText(size)).append(u")");
     } else if (size.num != 1 || size.den != 1 || power.empty()) {
         out += ratioText(size);
     }
@@ -105,7 +107,8 @@ std::u16string functionText(const Graph& graph) {
     appendTerm(terms, graph.a, u"x²");
     appendTerm(terms, graph.b, u"x");
     appendTerm(terms, graph.c, u"");
-    return u"y = " + terms;
+    std::u16string text(u"y = ");
+    return text.append(terms);
 }
 
 std::u16string pointText(std::u16string_view x, std::u16string_view y) {

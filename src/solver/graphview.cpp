@@ -272,7 +272,10 @@ double View::py(double y) const {
     return kMargin + (top - y) / (top - bottom) * (height - 2 * kMargin);
 }
 
-std::u16string axisText(const Graph& graph) { return u"x = " + ratioText(graph.h); }
+std::u16string axisText(const Graph& graph) {
+    std::u16string text(u"x = ");  // appended: see tickText
+    return text.append(ratioText(graph.h));
+}
 
 Input inputFor(const Graph& graph, const std::vector<GraphPoint>& points, double width,
                double height, std::function<double(std::u16string_view)> textWidth,
@@ -342,20 +345,24 @@ std::u16string tickText(std::int64_t mantissa, int exponent) {
         ++exponent;
     }
     const int size = static_cast<int>(digits.size());
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal
+    // joined to the front of a temporary string.
     std::u16string plain;
     if (exponent >= 0) {
-        plain = digits + std::u16string(static_cast<std::size_t>(exponent), u'0');
+        plain.append(digits).append(static_cast<std::size_t>(exponent), u'0');
     } else if (-exponent < size) {
-        plain = digits.substr(0, size + exponent) + u"." + digits.substr(size + exponent);
+        plain.append(digits, 0, static_cast<std::size_t>(size + exponent))
+            .append(u".")
+            .append(digits, static_cast<std::size_t>(size + exponent));
     } else {
-        plain = u"0." + std::u16string(static_cast<std::size_t>(-exponent - size), u'0') + digits;
+        plain.append(u"0.").append(static_cast<std::size_t>(-exponent - size), u'0').append(digits);
     }
-    std::u16string text = negative ? u"−" : u"";
-    if (plain.size() <= 6) return text + plain;
+    std::u16string text(negative ? u"−" : u"");
+    if (plain.size() <= 6) return text.append(plain);
     // d.ddd × 10^(exponent + size − 1)
-    text += digits.substr(0, 1);
-    if (size > 1) text += u"." + digits.substr(1);
-    text += u"×10";
+    text += digits.front();
+    if (size > 1) text.append(u".").append(digits, 1);
+    text.append(u"×10");
     const int power = exponent + size - 1;
     static constexpr char16_t kSuperscript[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
     if (power < 0) text += u'⁻';

@@ -184,8 +184,7 @@ void ParabolaView::paintAxes(QPainter& painter) const {
     painter.drawText(m_view.xName.x, m_view.xName.y, m_view.xName.width, m_view.xName.height,
                      Qt::AlignCenter, QStringLiteral("x"));
 
-    // Ticks and their numbers; the y-axis's along the left edge when the
-    // y-axis itself is out of view.
+    // Ticks and their numbers.
     const QFontMetricsF metrics(m_labelFont);
     painter.setPen(QPen(kTickColor, 1));
     for (const graphview::Tick& tick : m_view.xTicks) {
@@ -196,12 +195,18 @@ void ParabolaView::paintAxes(QPainter& painter) const {
         painter.drawText(QRectF(tick.pixel - 40, top, 80, metrics.height()), Qt::AlignHCenter,
                          qs(tick.text));
     }
+    // Without the y-axis its numbers stand alone along the left edge: a tick
+    // mark beside them would read as a minus sign.
     const double tickX = m_view.yAxisShown ? yAxis : 0;
     for (const graphview::Tick& tick : m_view.yTicks) {
-        painter.drawLine(QPointF(tickX - 3, tick.pixel), QPointF(tickX + 3, tick.pixel));
+        if (m_view.yAxisShown) {
+            painter.drawLine(QPointF(tickX - 3, tick.pixel), QPointF(tickX + 3, tick.pixel));
+        }
         if (tick.text.empty()) continue;
         const double textWidth = metrics.horizontalAdvance(qs(tick.text));
-        const double left = tickX - 5 - textWidth >= 0 ? tickX - 5 - textWidth : tickX + 5;
+        const double left = tickX - 5 - textWidth >= 0 ? tickX - 5 - textWidth
+                            : m_view.yAxisShown        ? tickX + 5
+                                                       : 2;
         painter.drawText(
             QRectF(left, tick.pixel - metrics.height() / 2, textWidth + 1, metrics.height()),
             Qt::AlignLeft | Qt::AlignVCenter, qs(tick.text));

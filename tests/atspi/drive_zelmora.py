@@ -2,7 +2,7 @@
 """Drives the real calculator from outside, over the accessibility bus, the
 way a screen reader does: it turns accessibility on, starts the program,
 fills the boxes, presses 计算, reads the answer once it has come to rest,
-dismisses a 提示 message, opens and closes the About window and presses 退出.
+opens the 解题过程 window and finds its parabola, dismisses a 提示 message, opens and closes the About window and presses 退出.
 
 Usage: drive_zelmora.py PATH-TO-ZELMORA
 
@@ -29,6 +29,8 @@ ANSWER_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\n----------\n
 # The same as a screen reader is to say it: without the row of dashes.
 SPOKEN_132 = "计算完成，计算结果如下：\nX1 = 2\nX2 = 1\nb的平方减4ac = 1"
 EQUATION = "方程 a·x² + b·x + c = 0"
+PARABOLA = "抛物线 y = x² − 3x + 2"
+PARABOLA_CAPTION = "开口向上，顶点 (3/2, −1/4)，对称轴 x = 3/2，与 x 轴有两个交点"
 # Label8 rests at 240 twips from the window's left edge, 15 twips a pixel.
 ANSWER_HOME_X = 16
 
@@ -241,6 +243,21 @@ def run_steps(process, events):
     check(announced() == [SPOKEN_132], "announced through 计算: %r" % announced())
     check(compute.description == SPOKEN_132, "计算 describes: %r" % compute.description)
     wait_for(lambda: showing(copy), "复制结果 to show")
+
+    step("Ctrl+I opens 解题过程: the steps, then the parabola, a graphic with its caption")
+    give_focus(process.pid)
+    subprocess.run(["xdotool", "key", "ctrl+i"], check=True)
+    steps = wait_for(lambda: showing(child_named(app, "解题过程")) and child_named(app, "解题过程"),
+                     "the 解题过程 window")
+    graphic = wait_for(lambda: descendant_named(steps, PARABOLA, pyatspi.ROLE_IMAGE),
+                       "the parabola, a graphic named %r" % PARABOLA)
+    check(graphic.description.startswith(PARABOLA_CAPTION),
+          "the parabola describes: %r" % graphic.description)
+    order = [c.name for c in children(steps)]
+    check(PARABOLA in order and order.index(PARABOLA) > order.index("解题过程"),
+          "the parabola is not read after the steps: %r" % order)
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for(lambda: not showing(child_named(app, "解题过程")), "the 解题过程 window to close")
 
     step("an empty box ends in a 提示 message, dismissed with 确定")
     type_into(box_c, "")

@@ -311,8 +311,10 @@ void ParabolaView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ParabolaView::keyPressEvent(QKeyEvent* event) {
-    // Shift+F10 opens the menu as the Menu key does, on every platform.
-    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier && m_graph) {
+    // The Menu key and Shift+F10 open the menu alike, on every platform.
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && m_graph) {
         showMenu(mapToGlobal(rect().center()));
         return;
     }

@@ -114,6 +114,7 @@ private slots:
     void escapeAndCloseHide();
     void newComputeWhileOpen();
     void placedBesideEachTimeItOpens();
+    void pictureMenuCopies();
     void noStepsForAFailure();
     void readLineByLine();
     void longLinesWrap_data();
@@ -385,6 +386,31 @@ void tst_StepsWindow::longLinesWrap_data() {
     QTest::newRow("fractions cleared") << "-1/23"
                                        << "-46340/23"
                                        << "1/23";
+}
+
+// The picture's menu, by a right click and by the Menu key, copies the
+// picture or the steps.
+void tst_StepsWindow::pictureMenuCopies() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    auto* view = stepsWindow()->findChild<ParabolaView*>();
+    const QStringList items = {QStringLiteral("复制图像"), QStringLiteral("复制解题过程")};
+    {
+        MenuChooser chooser(QStringLiteral("复制解题过程"));
+        QTest::mouseClick(view->window()->windowHandle(), Qt::RightButton, {},
+                          view->mapTo(view->window(), view->rect().center()));
+        QTRY_VERIFY(chooser.opened());
+        QCOMPARE(QStringList(chooser.items()), items);
+    }
+    QTRY_COMPARE(QApplication::clipboard()->text(), StepsWindow::clipboardText(kSteps253));
+    {
+        MenuChooser chooser(QStringLiteral("复制图像"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Menu);
+        QTRY_VERIFY(chooser.opened());
+    }
+    QTRY_COMPARE(QApplication::clipboard()->image().size(),
+                 view->size() * view->devicePixelRatioF());
 }
 
 // Whether position i of text lies inside a number or a term such as «2√6»

@@ -14,11 +14,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <utility>
 
 #include "solver/steps.h"
 #include "ui/accessibility/windowaccessible.h"
+#include "ui/behaviour/besideplace.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
 #include "ui/look/artwork.h"
@@ -34,6 +33,7 @@ namespace {
 
 constexpr QSize kSize(880, 356);  // the steps, and the parabola beside them
 constexpr int kGap = 8;           // between the main window and this one
+constexpr int kMinHeight = 240;   // lower, the picture would not be legible
 constexpr QSize kCorner(5, 5);    // the main window's corner ellipse
 constexpr int kMargin = 12;
 
@@ -145,33 +145,14 @@ QRect StepsWindow::openerKeepClear() const {
 }
 
 void StepsWindow::placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen) {
-    const int centredX = opener.center().x() - kSize.width() / 2;
-    const int centredY = opener.center().y() - kSize.height() / 2;
-    const QPoint candidates[] = {
-        {centredX, opener.bottom() + 1 + kGap},            // below
-        {opener.right() + 1 + kGap, centredY},             // right
-        {centredX, opener.top() - kGap - kSize.height()},  // above
-        {opener.left() - kGap - kSize.width(), centredY},  // left
-    };
-    auto area = [](const QRect& r) { return r.isEmpty() ? 0 : qint64{r.width()} * r.height(); };
-    // The first that stays on the screen without covering the opener, then
-    // without covering its boxes and answer, then the one covering the
-    // least of them, and of the opener.
-    QPoint best;
-    std::pair<qint64, qint64> least{-1, -1};
-    for (QPoint place : candidates) {
-        place.setX(std::clamp(place.x(), screen.left(), screen.right() + 1 - kSize.width()));
-        place.setY(std::clamp(place.y(), screen.top(), screen.bottom() + 1 - kSize.height()));
-        const QRect window(place, kSize);
-        const std::pair<qint64, qint64> covered{area(window.intersected(keepClear)),
-                                                area(window.intersected(opener))};
-        if (least.first < 0 || covered < least) {
-            best = place;
-            least = covered;
-        }
+    const QRect place = besidePlace(opener, keepClear, screen, kSize, kGap, kMinHeight);
+    if (place.size() != size()) {
+        // Lower on a low screen: the steps scroll and the picture shrinks.
+        setFixedSize(place.size());
+        roundshape::apply(this, kCorner);
     }
-    m_placedAt = best;
-    move(best);
+    m_placedAt = place.topLeft();
+    move(place.topLeft());
 }
 
 void StepsWindow::setGraph(const std::optional<Graph>& graph) {

@@ -63,9 +63,8 @@ protected:
 
 private:
     void dismiss();
-    // Places the window next to opener, on screen: below, right, above or
-    // left, the first that leaves opener uncovered; else the first that
-    // leaves keepClear uncovered; else the one covering the least of it.
+    // Places (and where the screen is low, sizes) the window beside opener
+    // (besidePlace).
     void placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen);
     // The main window's boxes and answer, on the screen.
     QRect openerKeepClear() const;

@@ -229,11 +229,11 @@ void Form1::compute() {
     }
     m_stepsAccess->setAvailable(!m_steps.isEmpty());
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
+        m_stepsWindow->setGraph(m_graph);  // none after a failure or an empty box
         if (m_steps.isEmpty()) {
             m_stepsWindow->hide();
         } else {
             m_stepsWindow->setSteps(m_steps);
-            m_stepsWindow->setGraph(m_graph);
         }
     }
 

@@ -337,6 +337,7 @@ void tst_StepsWindow::noStepsForAFailure() {
             m_form->compute();
         }
         QVERIFY(!stepsWindow()->isVisible());
+        QVERIFY(!stepsWindow()->findChild<ParabolaView*>()->hasGraph());
         QApplication::clipboard()->setText(QStringLiteral("unchanged"));
         {
             MenuChooser chooser(QStringLiteral("复制解题过程"));

@@ -24,6 +24,10 @@
 //                           denominator] reduced, denominator > 0; factor
 //                           {"content", "factors": [[p, q], [r, s]]} with
 //                           a x² + b x + c = content·(p x + q)(r x + s);
+//                           and "graph", the parabola y = ax² + bx + c of
+//                           the typed coefficients: {"opens": "up"|"down",
+//                           "vertex": [[hn, hd], [kn, kd]], "y_intercept":
+//                           [cn, cd]}, reduced fractions, denominators > 0;
 //                           an error gives "reason" (a_zero,
 //                           not_whole_or_fraction, zero_denominator,
 //                           beyond_range, denominator_too_large) and its
@@ -45,6 +49,7 @@
 #include <vector>
 
 #include "console.h"
+#include "solver/graph.h"
 #include "solver/solve.h"
 #include "utf.h"
 
@@ -123,6 +128,12 @@ nlohmann::json jsonMethods(const zelmora::Steps& steps) {
     return methods;
 }
 
+nlohmann::json jsonGraph(const zelmora::Graph& graph) {
+    return {{"opens", graph.opensUp ? "up" : "down"},
+            {"vertex", {jsonRatio(graph.h), jsonRatio(graph.k)}},
+            {"y_intercept", jsonRatio(graph.c)}};
+}
+
 std::string solveLine(std::string_view line, zelmora::Detail detail) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     std::string_view fields[3];
@@ -145,6 +156,7 @@ std::string solveLine(std::string_view line, zelmora::Detail detail) {
         object["steps"] = jsonLines(result.steps->lines);
         object["work"] = jsonWork(result.steps->work);
         object["methods"] = jsonMethods(*result.steps);
+        object["graph"] = jsonGraph(zelmora::graphOf(result.steps->work));
     }
     if (result.failure && detail == zelmora::Detail::WithSteps) {
         object["reason"] = std::string(zelmora::failureName(result.failure->cause));
@@ -198,6 +210,12 @@ int solveOnce(const std::string& a, const std::string& b, const std::string& c,
                 std::printf("%s\n", toUtf8(step).c_str());
             }
         }
+        const zelmora::Graph graph = zelmora::graphOf(result.steps->work);
+        std::printf(
+            "[graph]\n%s, vertex %s, y-intercept %s\n", graph.opensUp ? "opens up" : "opens down",
+            toUtf8(zelmora::pointText(zelmora::ratioText(graph.h), zelmora::ratioText(graph.k)))
+                .c_str(),
+            toUtf8(zelmora::pointText(u"0", zelmora::ratioText(graph.c))).c_str());
     }
     if (result.failure && detail == zelmora::Detail::WithSteps) {
         std::printf("[%s]\n", std::string(zelmora::failureName(result.failure->cause)).c_str());

@@ -37,10 +37,13 @@ struct Work {
     std::int32_t rootInside = 1;
 };
 
-// A fraction num/den in lowest terms, den > 0.
+// A fraction num/den in lowest terms, den > 0; 0 is 0/1. 64 bits: the
+// parabola's k = −Δ / (4·a·d) of 32-bit a and Δ and a common denominator d
+// up to 32767 needs about 49.
 struct Ratio {
     std::int64_t num = 0;
     std::int64_t den = 1;
+    friend bool operator==(const Ratio&, const Ratio&) = default;
 };
 
 // The ways of solving the worked solution offers, in the order textbooks

@@ -2,7 +2,7 @@
 """Drives the real calculator from outside, over the accessibility bus, the
 way a screen reader does: it turns accessibility on, starts the program,
 fills the boxes, presses 计算, reads the answer once it has come to rest,
-dismisses a 提示 message, opens and closes the About window and presses 退出.
+opens the 解题过程 window and finds its parabola, dismisses a 提示 message, opens and closes the About window and presses 退出.
 
 Usage: drive_zelmora.py PATH-TO-ZELMORA
 
@@ -35,6 +35,8 @@ SPOKEN_STEPS_132 = ["解：a等于1，b等于负3，c等于2",
                     "德尔塔等于b的平方减4ac等于负3的平方减4乘1乘2等于1大于0，方程有两个不相等的实数根",
                     "x等于2a分之负b正负根号德尔塔等于2分之3正负1",
                     "x 1等于2，x 2等于1"]
+PARABOLA = "抛物线 y = x² − 3x + 2"
+PARABOLA_CAPTION = "开口向上，顶点 (3/2, −1/4)，对称轴 x = 3/2，与 x 轴有两个交点"
 # Label8 rests at 240 twips from the window's left edge, 15 twips a pixel.
 ANSWER_HOME_X = 16
 
@@ -257,7 +259,7 @@ def run_steps(process, events):
     check(compute.description == SPOKEN_132, "计算 describes: %r" % compute.description)
     wait_for(lambda: showing(copy), "复制结果 to show")
 
-    step("Ctrl+I opens 解题过程: a tab list of the methods, 公式法 the current one, its text read line by line in words")
+    step("Ctrl+I opens 解题过程: a tab list of the methods, 公式法 the current one, its text read line by line in words, then the parabola, a graphic with its caption")
     key("ctrl+i")
     steps = wait_for(lambda: showing(child_named(app, "解题过程")) and child_named(app, "解题过程"),
                      "the 解题过程 window")
@@ -282,6 +284,13 @@ def run_steps(process, events):
               "line at %d: %r from %d" % (offset, read, start))
         offset = end
     check(offset == reader.characterCount, "lines end at %d of %d" % (offset, reader.characterCount))
+    graphic = wait_for(lambda: descendant_named(steps, PARABOLA, pyatspi.ROLE_IMAGE),
+                       "the parabola, a graphic named %r" % PARABOLA)
+    check(graphic.description.startswith(PARABOLA_CAPTION),
+          "the parabola describes: %r" % graphic.description)
+    order = [c.name for c in children(steps)]
+    check(PARABOLA in order and order.index(PARABOLA) > order.index("解题过程"),
+          "the parabola is not read after the steps: %r" % order)
     press(descendant_named(steps, "关闭", pyatspi.ROLE_PUSH_BUTTON))
     wait_for(lambda: not showing(child_named(app, "解题过程")), "the 解题过程 window to close")
 

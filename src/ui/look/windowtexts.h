@@ -95,6 +95,28 @@ QString staleAnswer(const QString& a, const QString& b, const QString& c);
 // answer itself: «上一个方程 a = 1，b = -2，c = 1 的答案».
 QString staleAnswerName(const QString& a, const QString& b, const QString& c);
 
+// The parabola beside the steps: its name for screen readers (%1 the
+// function), the caption's parts (%1 which way it opens, %2 the vertex, %3
+// the axis, %4 the meeting with the x-axis), a point the picture cannot
+// mark (%1 the point), the coordinates screen readers hear after the
+// caption, what a dot's tooltip adds, and its menu.
+inline constexpr std::u16string_view kGraphName = u"抛物线 %1";
+inline constexpr std::u16string_view kOpensUp = u"开口向上";
+inline constexpr std::u16string_view kOpensDown = u"开口向下";
+inline constexpr std::u16string_view kGraphCaption = u"%1，顶点 %2，对称轴 %3，%4";
+inline constexpr std::u16string_view kTwoMeetings = u"与 x 轴有两个交点";
+inline constexpr std::u16string_view kOneMeeting = u"与 x 轴有一个交点";
+inline constexpr std::u16string_view kNoMeeting = u"与 x 轴没有交点，所以方程没有实数根";
+inline constexpr std::u16string_view kYInterceptOutside = u"；与 y 轴的交点 %1 在图外";
+inline constexpr std::u16string_view kYInterceptTooClose =
+    u"；与 y 轴的交点 %1 离其他点太近，图中未标出";
+inline constexpr std::u16string_view kXIntercepts = u"。与 x 轴的交点 %1";
+inline constexpr std::u16string_view kYIntercept = u"。与 y 轴的交点 %1";
+inline constexpr std::u16string_view kVertexRole = u"顶点";
+inline constexpr std::u16string_view kXInterceptRole = u"与 x 轴的交点";
+inline constexpr std::u16string_view kYInterceptRole = u"与 y 轴的交点";
+inline constexpr std::u16string_view kCopyPicture = u"复制图像";
+
 // What the Copy message box says after Copy: the equation as the boxes held
 // it when the copied answer was computed, and that answer, lines joined by
 // CR LF.

@@ -7,6 +7,7 @@
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/widgets/actionlabelaccessible.h"
 #include "ui/widgets/answerlabelaccessible.h"
+#include "ui/widgets/parabolaviewaccessible.h"
 
 namespace zelmora {
 
@@ -16,6 +17,7 @@ void installAccessibleClasses() {
     QAccessible::installFactory(ActionLabelAccessible::factory);
     QAccessible::installFactory(accessibility::boxFactory);
     QAccessible::installFactory(accessibility::spokenLinesFactory);
+    QAccessible::installFactory(ParabolaViewAccessible::factory);
 }
 
 }  // namespace zelmora

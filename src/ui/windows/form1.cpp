@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <string_view>
 
+#include "solver/graph.h"
 #include "solver/solve.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/boxaccessible.h"
@@ -318,6 +319,7 @@ void Form1::showAbout() {
 void Form1::keepSteps(const SolveResult& result) {
     m_pages.clear();
     m_failure.clear();
+    m_graph.reset();
     auto lines = [](const std::vector<std::u16string>& from) {
         QStringList out;
         for (const std::u16string& line : from) out << qs(line);
@@ -328,6 +330,7 @@ void Form1::keepSteps(const SolveResult& result) {
             const bool applies = method != Method::Factor || result.steps->factor.factors;
             m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
         }
+        m_graph = graphOf(result.steps->work);
     }
     if (result.failure) m_failure = lines(result.failure->lines);
 }
@@ -335,6 +338,7 @@ void Form1::keepSteps(const SolveResult& result) {
 bool Form1::hasSteps() const { return !m_pages.isEmpty() || !m_failure.isEmpty(); }
 
 void Form1::fillStepsWindow() {
+    m_stepsWindow->setGraph(m_graph);  // none after a failure
     if (m_pages.isEmpty()) {
         m_stepsWindow->setSteps(m_failure);
     } else {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
+#include "solver/graph.h"
 #include "ui/behaviour/slide.h"
 #include "ui/look/artwork.h"
 #include "ui/windows/stepswindow.h"
@@ -143,6 +145,7 @@ private:
     // failed (m_failure); or neither.
     QList<StepsWindow::Page> m_pages;
     QStringList m_failure;
+    std::optional<Graph> m_graph;  // the parabola of the last Compute, beside its steps
 
     // The stale answer, kept here alone: the equation of the last Compute
     // that ended in an answer, its roots as decimals, and whether the last

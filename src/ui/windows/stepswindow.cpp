@@ -15,13 +15,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 #include "solver/steps.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
+#include "ui/behaviour/besideplace.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
 #include "ui/look/artwork.h"
@@ -29,14 +29,16 @@
 #include "ui/look/designfonts.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
+#include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 
 namespace zelmora {
 namespace {
 
-constexpr QSize kSize(600, 300);
-constexpr int kGap = 8;         // between the main window and this one
-constexpr QSize kCorner(5, 5);  // the main window's corner ellipse
+constexpr QSize kSize(880, 356);  // the steps, and the parabola beside them
+constexpr int kGap = 8;           // between the main window and this one
+constexpr int kMinHeight = 240;   // lower, the picture would not be legible
+constexpr QSize kCorner(5, 5);    // the main window's corner ellipse
 constexpr int kMargin = 12;
 
 // Whether some face of font draws every math sign of the steps.
@@ -130,6 +132,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(copyKey, &QShortcut::activated, this, &StepsWindow::copySteps);
 
+    m_parabola = new ParabolaView(this);
+    m_parabola->setFixedWidth(360);
+    connect(m_parabola, &ParabolaView::copyStepsRequested, this, &StepsWindow::copySteps);
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_copy);
@@ -138,41 +144,49 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->addWidget(m_title, 0, Qt::AlignHCenter);
     layout->addWidget(m_methods, 0, Qt::AlignHCenter);
-    layout->addWidget(m_text, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_text, 1);
+    body->addWidget(m_parabola);
+    layout->addLayout(body, 1);
     layout->addLayout(buttons);
     setTabOrder(m_methods, m_text);
-    setTabOrder(m_text, m_copy);
+    setTabOrder(m_text, m_parabola);
+    setTabOrder(m_parabola, m_copy);
     setTabOrder(m_copy, m_close);
 
     roundshape::apply(this, kCorner);
-
-    if (parent) placeBeside(parent->frameGeometry(), parent->screen()->availableGeometry());
 }
 
-void StepsWindow::placeBeside(const QRect& opener, const QRect& screen) {
-    const int centredX = opener.center().x() - kSize.width() / 2;
-    const int centredY = opener.center().y() - kSize.height() / 2;
-    const QPoint candidates[] = {
-        {centredX, opener.bottom() + 1 + kGap},            // below
-        {opener.right() + 1 + kGap, centredY},             // right
-        {centredX, opener.top() - kGap - kSize.height()},  // above
-        {opener.left() - kGap - kSize.width(), centredY},  // left
-    };
-    // The first that stays on the screen without covering the opener; on a
-    // screen too small for that, the one that covers the least of it.
-    QPoint best;
-    qint64 leastCovered = -1;
-    for (QPoint place : candidates) {
-        place.setX(std::clamp(place.x(), screen.left(), screen.right() + 1 - kSize.width()));
-        place.setY(std::clamp(place.y(), screen.top(), screen.bottom() + 1 - kSize.height()));
-        const QRect covered = QRect(place, kSize).intersected(opener);
-        const qint64 area = covered.isEmpty() ? 0 : qint64{covered.width()} * covered.height();
-        if (leastCovered < 0 || area < leastCovered) {
-            best = place;
-            leastCovered = area;
+QRect StepsWindow::openerKeepClear() const {
+    const QWidget* opener = parentWidget();
+    QRect keep;
+    for (const char* name : {"Text1", "Text2", "Text3", "qxbutton1", "Label8"}) {
+        if (auto* part = opener->findChild<QWidget*>(QLatin1String(name))) {
+            keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
         }
     }
-    move(best);
+    // The answer slides in along its whole row.
+    return keep.isEmpty() ? opener->frameGeometry()
+                          : QRect(opener->x(), keep.top(), opener->width(), keep.height());
+}
+
+void StepsWindow::placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen) {
+    const QRect place = besidePlace(opener, keepClear, screen, kSize, kGap, kMinHeight);
+    if (place.size() != size()) {
+        // Lower on a low screen: the steps scroll and the picture shrinks.
+        setFixedSize(place.size());
+        roundshape::apply(this, kCorner);
+    }
+    m_placedAt = place.topLeft();
+    move(place.topLeft());
+}
+
+void StepsWindow::setGraph(const std::optional<Graph>& graph) {
+    if (graph) {
+        m_parabola->setGraph(*graph);
+    } else {
+        m_parabola->clear();
+    }
 }
 
 void StepsWindow::setPages(const QList<Page>& pages) {
@@ -283,6 +297,12 @@ void StepsWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void StepsWindow::showEvent(QShowEvent* event) {
+    // Placed again each time unless the user has moved it since.
+    QWidget* opener = parentWidget();
+    if (opener && !event->spontaneous() && (!m_placedAt || pos() == *m_placedAt)) {
+        placeBeside(opener->frameGeometry(), openerKeepClear(),
+                    opener->screen()->availableGeometry());
+    }
     QWidget::showEvent(event);
     m_text->setFocus();  // the arrow keys then read the steps line by line
 }

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 
+#include "solver/graph.h"
 #include "solver/steps.h"
 #include "ui/look/artwork.h"
 
@@ -13,6 +15,7 @@ class QTextEdit;
 
 namespace zelmora {
 
+class ParabolaView;
 class qxbutton;
 class WindowDrag;
 
@@ -23,8 +26,12 @@ class WindowDrag;
 // fallback); a line too long for the window wraps, indented under its first
 // part, and more lines than fit scroll. 复制 (or Ctrl+Shift+C, as in the main
 // window) puts them on the clipboard, 关闭 and Esc hide the window, and it is
-// dragged by its surface like the main window. It opens below the main
-// window, or beside or above it where the screen has no room below.
+// dragged by its surface like the main window. Beside the steps, the
+// parabola of the equation (ParabolaView), read after them.
+//
+// Each time it opens it is placed beside the main window where the screen
+// has room, else where it covers the least of it and never its boxes or its
+// answer where it can; once the user has moved it, it stays where they put it.
 //
 // An equation's solution comes as one page per method, chosen on a tab bar
 // above the one steps view, in textbook order with 公式法 first selected;
@@ -65,6 +72,9 @@ public:
     QStringList steps() const { return m_steps; }
     QString shownName() const;
 
+    // Shows the parabola of this graph beside the steps, or none.
+    void setGraph(const std::optional<Graph>& graph);
+
     // The steps as the clipboard takes them: plain text, the method's name
     // (when there is one) and the lines, joined by CR LF, none after the last.
     static QString clipboardText(const QString& name, const QStringList& lines);
@@ -86,9 +96,11 @@ private:
     void showPage(int index);
     void showLines();
     void stepPage(int by);
-    // Places the window next to opener, on screen: below, right, above or
-    // left, the first that leaves opener uncovered.
-    void placeBeside(const QRect& opener, const QRect& screen);
+    // Places (and where the screen is low, sizes) the window beside opener
+    // (besidePlace).
+    void placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen);
+    // The main window's boxes and answer, on the screen.
+    QRect openerKeepClear() const;
 
     QList<Page> m_pages;
     QStringList m_steps;  // the shown page's lines
@@ -98,6 +110,8 @@ private:
     artwork::Background m_background{QStringLiteral("about")};  // the About window's
     QLabel* m_title = nullptr;
     QTextEdit* m_text = nullptr;
+    ParabolaView* m_parabola = nullptr;
+    std::optional<QPoint> m_placedAt;  // where placeBeside last put it
     qxbutton* m_copy = nullptr;
     qxbutton* m_close = nullptr;
     WindowDrag* m_drag = nullptr;

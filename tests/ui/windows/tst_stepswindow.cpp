@@ -15,12 +15,14 @@
 #include "form1testcase.h"
 #include "messageanswerer.h"
 #include "solver/solve.h"
+#include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
 
 using zelmora::Form1;
+using zelmora::ParabolaView;
 using zelmora::qxbutton;
 using zelmora::StepsWindow;
 using namespace zelmora::windowtesting;
@@ -138,13 +140,20 @@ private slots:
     void keyboardMenuHighlightsItsFirstItem();
     void enterOrSpaceOnTheAnswer();
     void staleAnswerSaysSo();
+    void placedBesideEachTimeItOpens();
+    void pictureMenuCopies();
     void readLineByLine();
+    void longLinesWrap_data();
     void longLinesWrap();
 
 private:
     QLabel* answer() const { return m_form->findChild<QLabel*>("Label8"); }
     qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
     StepsWindow* stepsWindow() const { return m_form->findChild<StepsWindow*>(); }
+    QString parabolaCaption() const {
+        auto* view = stepsWindow()->findChild<ParabolaView*>();
+        return view->isVisible() ? view->caption() : QString();
+    }
     QString shownSteps() const {
         return stepsWindow()->findChild<QTextEdit*>("steps")->toPlainText();
     }
@@ -294,9 +303,12 @@ void tst_StepsWindow::escapeAndCloseHide() {
 // no real roots (after its message is answered), while the slide runs on
 // the real clock.
 void tst_StepsWindow::newComputeWhileOpen() {
+    const QString caption253 =
+        QStringLiteral("开口向上，顶点 (5/4, −1/8)，对称轴 x = 5/4，与 x 轴有两个交点");
     computeAndRest("2", "-5", "3");
     m_form->showSteps();
     QVERIFY(stepsShown(kSteps253));
+    QCOMPARE(parabolaCaption(), caption253);
     {
         MessageAnswerer answerer;
         fillBoxes(m_form, "1", "0", "1");
@@ -304,10 +316,48 @@ void tst_StepsWindow::newComputeWhileOpen() {
         QCOMPARE(answerer.seen().size(), 1);
     }
     QVERIFY(stepsShown(kSteps101));
+    QCOMPARE(
+        parabolaCaption(),
+        QStringLiteral("开口向上，顶点 (0, 1)，对称轴 x = 0，与 x 轴没有交点，所以方程没有实数根"));
     fillBoxes(m_form, "2", "-5", "3");
     m_form->compute();
     QVERIFY(slide(m_form)->state().timer2On);
     QVERIFY(stepsShown(kSteps253));
+    QCOMPARE(parabolaCaption(), caption253);
+}
+
+// The window opens beside the main window, off its boxes and its answer,
+// and again so each time it opens after the main window has moved; once
+// the user has moved it, it reopens where they left it.
+void tst_StepsWindow::placedBesideEachTimeItOpens() {
+    computeAndRest("2", "-5", "3");
+    auto keepClear = [this] {
+        const QWidget* first = m_form->findChild<QWidget*>("Text1");
+        const QWidget* label8 = answer();
+        return QRect(first->mapToGlobal(QPoint(0, 0)),
+                     label8->mapToGlobal(QPoint(label8->width(), label8->height())));
+    };
+    openSteps();
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(keepClear()));
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+
+    // The main window dragged to the bottom left, where the window was.
+    m_form->move(20, m_form->screen()->availableGeometry().bottom() - m_form->height() - 20);
+    QTRY_COMPARE(m_form->pos().x(), 20);
+    openSteps();
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(keepClear()));
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(m_form->frameGeometry()));
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+
+    const QPoint chosen(600, 40);
+    openSteps();
+    stepsWindow()->move(chosen);
+    QTRY_COMPARE(stepsWindow()->pos(), chosen);
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+    openSteps();
+    QCOMPARE(stepsWindow()->pos(), chosen);
 }
 
 // An empty box leaves no steps: an open window hides, and neither the menu
@@ -360,6 +410,7 @@ void tst_StepsWindow::failureSaysWhy() {
     QVERIFY(stepsWindow()->isVisible());
     QCOMPARE(shownSteps(), why.join(QLatin1Char('\n')));
     QVERIFY(methods()->isHidden());
+    QVERIFY(!stepsWindow()->findChild<ParabolaView*>()->hasGraph());
     QTest::keyClick(stepsWindow(), Qt::Key_Escape);
     QTRY_VERIFY(m_form->isActiveWindow());
     QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
@@ -586,15 +637,80 @@ void tst_StepsWindow::readLineByLine() {
 }
 
 // A step too long for the window wraps rather than running off its edge.
+void tst_StepsWindow::longLinesWrap_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::newRow("b near the limit") << "-1"
+                                      << "46340"
+                                      << "1";
+    QTest::newRow("long roots") << "-3"
+                                << "46339"
+                                << "-7";
+    QTest::newRow("fractions cleared") << "-1/23"
+                                       << "-46340/23"
+                                       << "1/23";
+}
+
+// The picture's menu, by a right click and by the Menu key, copies the
+// picture or the steps.
+void tst_StepsWindow::pictureMenuCopies() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    auto* view = stepsWindow()->findChild<ParabolaView*>();
+    const QStringList items = {QStringLiteral("复制图像"), QStringLiteral("复制解题过程")};
+    {
+        MenuChooser chooser(QStringLiteral("复制解题过程"));
+        QTest::mouseClick(view->window()->windowHandle(), Qt::RightButton, {},
+                          view->mapTo(view->window(), view->rect().center()));
+        QTRY_VERIFY(chooser.opened());
+        QCOMPARE(QStringList(chooser.items()), items);
+    }
+    QTRY_COMPARE(QApplication::clipboard()->text(),
+                 StepsWindow::clipboardText(QStringLiteral("公式法"), kSteps253));
+    {
+        MenuChooser chooser(QStringLiteral("复制图像"));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Menu);
+        QTRY_VERIFY(chooser.opened());
+    }
+    QTRY_COMPARE(QApplication::clipboard()->image().size(),
+                 view->size() * view->devicePixelRatioF());
+}
+
+// Whether position i of text lies inside a number or a term such as «2√6»
+// or «4ac»: between two of their characters.
+static bool insideATerm(const QString& text, int i) {
+    auto termPart = [](QChar ch) {
+        return ch.isLetterOrNumber() && ch.script() != QChar::Script_Han;
+    };
+    const QString signs = QStringLiteral("√²₁₂.");
+    auto part = [&](QChar ch) { return termPart(ch) || signs.contains(ch); };
+    return i > 0 && i < text.size() && part(text[i - 1]) && part(text[i]);
+}
+
 void tst_StepsWindow::longLinesWrap() {
-    computeAndRest("-1", "46340", "1");
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    computeAndRest(a, b, c);
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
     auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
-    QVERIFY(text->document()->lastBlock().layout()->lineCount() > 1);
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(text->document()->size().width() <= text->viewport()->width());
+    int wrapped = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int line = 1; line < layout->lineCount(); ++line) {
+            const int start = layout->lineAt(line).textStart();
+            QVERIFY2(!insideATerm(block.text(), start),
+                     qPrintable(block.text().left(start) + QStringLiteral(" | ") +
+                                block.text().mid(start)));
+            ++wrapped;
+        }
+    }
+    QVERIFY(wrapped > 0);
 }
-
 QTEST_MAIN(tst_StepsWindow)
 #include "tst_stepswindow.moc"

@@ -1,0 +1,324 @@
+#include "ui/widgets/parabolaview.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/look/coretext.h"
+#include "ui/look/designfonts.h"
+#include "ui/look/focusmark.h"
+#include "ui/look/windowtexts.h"
+
+namespace zelmora {
+namespace {
+
+const QColor kCurveColor(128, 64, 0);      // the answer's brown
+const QColor kAxisOfSymmetry(0, 80, 150);  // a dark blue, apart from the curve
+const QColor kTickColor(70, 70, 70);
+const QColor kLabelBack(255, 255, 255, 190);  // lets the background show faintly
+constexpr int kCaptionGap = 6;
+constexpr double kHoverReach = 8;  // pixels from a dot that still show its tooltip
+
+QString pointLabel(const GraphPoint& point) { return qs(pointText(point.x, point.y)); }
+
+// A coordinate's decimals: ten significant digits, "." whatever the locale.
+QString decimals(long double value) {
+    return QString::number(static_cast<double>(value), 'g', 10).replace(u'-', QChar(0x2212));
+}
+
+}  // namespace
+
+ParabolaView::ParabolaView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("parabola"));
+    setFocusPolicy(Qt::TabFocus);
+    m_labelFont = fonts::windowDefault();
+    m_labelFont.setPixelSize(12);
+    setFont(m_labelFont);
+    hide();
+}
+
+void ParabolaView::setGraph(const Graph& graph) {
+    m_graph = graph;
+    m_points = graphPoints(graph);
+    setAccessibleName(qs(windowtexts::kGraphName).arg(qs(functionText(graph))));
+    layOut();
+    show();
+    update();
+}
+
+void ParabolaView::clear() {
+    m_graph.reset();
+    m_points.clear();
+    m_caption.clear();
+    setAccessibleName(QString());
+    setAccessibleDescription(QString());
+    hide();
+}
+
+int ParabolaView::captionHeight(const QString& caption) const {
+    const QFontMetrics metrics(m_labelFont);
+    return metrics.boundingRect(QRect(0, 0, width(), 10000), Qt::TextWordWrap, caption).height();
+}
+
+void ParabolaView::layOut() {
+    if (!m_graph) return;
+    const QFontMetricsF metrics(m_labelFont);
+    auto textWidth = [metrics](std::u16string_view text) {
+        return metrics.horizontalAdvance(qs(text));
+    };
+    auto viewFor = [&](const QString& caption) {
+        const double height = std::max(60, this->height() - captionHeight(caption) - kCaptionGap);
+        m_input =
+            graphview::inputFor(*m_graph, m_points, width(), height, textWidth, metrics.height());
+        return graphview::chooseView(m_input);
+    };
+    // The caption's height depends on what the view leaves unmarked.
+    m_view = viewFor(captionFor(graphview::View{}));
+    m_caption = captionFor(m_view);
+    m_view = viewFor(m_caption);
+    setAccessibleDescription(description());
+}
+
+QString ParabolaView::captionFor(const graphview::View& view) const {
+    const Graph& graph = *m_graph;
+    const auto meetings = graph.xIntercepts.size();
+    QString caption = qs(windowtexts::kGraphCaption)
+                          .arg(qs(graph.opensUp ? windowtexts::kOpensUp : windowtexts::kOpensDown),
+                               qs(pointText(ratioText(graph.h), ratioText(graph.k))),
+                               qs(graphview::axisText(graph)),
+                               qs(meetings == 2   ? windowtexts::kTwoMeetings
+                                  : meetings == 1 ? windowtexts::kOneMeeting
+                                                  : windowtexts::kNoMeeting));
+    for (std::size_t i = 0; i < m_points.size() && i < view.marked.size(); ++i) {
+        if (view.marked[i]) continue;
+        const double x = view.px(m_input.dots[i].x), y = view.py(m_input.dots[i].y);
+        const bool inside = x >= 0 && x <= view.width && y >= 0 && y <= view.height;
+        caption += qs(inside ? windowtexts::kYInterceptTooClose : windowtexts::kYInterceptOutside)
+                       .arg(pointLabel(m_points[i]));
+    }
+    return caption;
+}
+
+QString ParabolaView::description() const {
+    QStringList xIntercepts;
+    QString yIntercept;
+    for (const GraphPoint& point : m_points) {
+        if (point.roles & kXIntercept) xIntercepts << pointLabel(point);
+        if (point.roles & kYIntercept) yIntercept = pointLabel(point);
+    }
+    QString text = m_caption;
+    if (!xIntercepts.isEmpty()) {
+        text += qs(windowtexts::kXIntercepts).arg(xIntercepts.join(QStringLiteral("、")));
+    }
+    return text + qs(windowtexts::kYIntercept).arg(yIntercept);
+}
+
+QPointF ParabolaView::pixelOf(double x, double y) const { return {m_view.px(x), m_view.py(y)}; }
+
+QImage ParabolaView::image(qreal devicePixelRatio) const {
+    QImage picture(size() * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    paintPicture(painter);
+    return picture;
+}
+
+void ParabolaView::copyImage() const {
+    QGuiApplication::clipboard()->setImage(image(devicePixelRatioF()));
+}
+
+void ParabolaView::paintEvent(QPaintEvent*) {
+    if (!m_graph) return;
+    QPainter painter(this);
+    paintPicture(painter);
+    if (hasFocus()) drawFocusMark(painter, rect(), palette().color(QPalette::WindowText));
+}
+
+void ParabolaView::paintPicture(QPainter& painter) const {
+    if (!m_graph) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(m_labelFont);
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, m_view.width, m_view.height));
+    paintAxes(painter);
+    paintCurve(painter);
+    paintPoints(painter);
+    painter.restore();
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect captionRect(0, static_cast<int>(m_view.height) + kCaptionGap, width(),
+                            height() - static_cast<int>(m_view.height) - kCaptionGap);
+    painter.drawText(captionRect, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, m_caption);
+}
+
+void ParabolaView::paintAxes(QPainter& painter) const {
+    const QColor ink = palette().color(QPalette::WindowText);
+    const double w = m_view.width, h = m_view.height;
+    auto arrow = [&painter](QPointF tip, QPointF back, QPointF side) {
+        painter.drawPolygon(QPolygonF{tip, back + side, back - side});
+    };
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(ink);
+    const double xAxis = m_view.py(0);
+    painter.drawLine(QPointF(0, xAxis), QPointF(w - 1, xAxis));
+    arrow({w - 1, xAxis}, {w - 9, xAxis}, {0, 3.5});
+    const double yAxis = m_view.yAxisShown ? m_view.px(0) : -1;
+    if (m_view.yAxisShown) {
+        painter.drawLine(QPointF(yAxis, h), QPointF(yAxis, 1));
+        arrow({yAxis, 1}, {yAxis, 9}, {3.5, 0});
+        painter.drawText(m_view.originLabel.x, m_view.originLabel.y, m_view.originLabel.width,
+                         m_view.originLabel.height, Qt::AlignCenter, QStringLiteral("O"));
+        painter.drawText(m_view.yName.x, m_view.yName.y, m_view.yName.width, m_view.yName.height,
+                         Qt::AlignCenter, QStringLiteral("y"));
+    }
+    painter.drawText(m_view.xName.x, m_view.xName.y, m_view.xName.width, m_view.xName.height,
+                     Qt::AlignCenter, QStringLiteral("x"));
+
+    // Ticks and their numbers.
+    const QFontMetricsF metrics(m_labelFont);
+    painter.setPen(QPen(kTickColor, 1));
+    for (const graphview::Tick& tick : m_view.xTicks) {
+        painter.drawLine(QPointF(tick.pixel, xAxis - 3), QPointF(tick.pixel, xAxis + 3));
+        if (tick.text.empty()) continue;
+        const double below = xAxis + 5;
+        const double top = below + metrics.height() <= h ? below : xAxis - 5 - metrics.height();
+        painter.drawText(QRectF(tick.pixel - 40, top, 80, metrics.height()), Qt::AlignHCenter,
+                         qs(tick.text));
+    }
+    // Without the y-axis its numbers stand alone along the left edge: a tick
+    // mark beside them would read as a minus sign.
+    const double tickX = m_view.yAxisShown ? yAxis : 0;
+    for (const graphview::Tick& tick : m_view.yTicks) {
+        if (m_view.yAxisShown) {
+            painter.drawLine(QPointF(tickX - 3, tick.pixel), QPointF(tickX + 3, tick.pixel));
+        }
+        if (tick.text.empty()) continue;
+        const double textWidth = metrics.horizontalAdvance(qs(tick.text));
+        const double left = tickX - 5 - textWidth >= 0 ? tickX - 5 - textWidth
+                            : m_view.yAxisShown        ? tickX + 5
+                                                       : 2;
+        painter.drawText(
+            QRectF(left, tick.pixel - metrics.height() / 2, textWidth + 1, metrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, qs(tick.text));
+    }
+
+    // The axis of symmetry, dashed, with «x = h».
+    const double axisX = m_view.px(static_cast<double>(valueOf(m_graph->h)));
+    QPen dashed(kAxisOfSymmetry, 1, Qt::DashLine);
+    painter.setPen(dashed);
+    painter.drawLine(QPointF(axisX, 0), QPointF(axisX, h));
+    const graphview::Rect& label = m_view.axisLabel;
+    painter.drawText(QRectF(label.x, label.y, label.width, label.height), Qt::AlignCenter,
+                     qs(graphview::axisText(*m_graph)));
+}
+
+void ParabolaView::paintCurve(QPainter& painter) const {
+    const double perPixel = (m_view.right - m_view.left) / (m_view.width - 2 * graphview::kMargin);
+    QPainterPath path;
+    for (double pixel = -1; pixel <= m_view.width + 1; pixel += 0.5) {
+        const double x = m_view.left + (pixel - graphview::kMargin) * perPixel;
+        const double y = (m_input.a * x + m_input.b) * x + m_input.c;
+        // Far outside the area a point only gives the curve its direction.
+        const double py = std::clamp(m_view.py(y), -1e4, 1e4);
+        if (path.elementCount() == 0) {
+            path.moveTo(pixel, py);
+        } else {
+            path.lineTo(pixel, py);
+        }
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kCurveColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+}
+
+void ParabolaView::paintPoints(QPainter& painter) const {
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        if (!m_view.marked[i]) continue;
+        const QPointF at = pixelOf(m_input.dots[i].x, m_input.dots[i].y);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(kCurveColor);
+        painter.drawEllipse(at, graphview::kDotRadius + 0.5, graphview::kDotRadius + 0.5);
+        const graphview::Rect& r = m_view.labels[i];
+        const QRectF box(r.x, r.y, r.width, r.height);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kLabelBack);
+        painter.drawRoundedRect(box.adjusted(-1, 0, 1, 0), 2, 2);
+        painter.setPen(ink);
+        painter.drawText(box, Qt::AlignCenter, pointLabel(m_points[i]));
+    }
+}
+
+QString ParabolaView::tooltipAt(QPointF position) const {
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        if (!m_view.marked[i]) continue;
+        const QPointF at = pixelOf(m_input.dots[i].x, m_input.dots[i].y);
+        if (std::hypot(at.x() - position.x(), at.y() - position.y()) > kHoverReach) continue;
+        const GraphPoint& point = m_points[i];
+        QStringList roles;
+        if (point.roles & kVertex) roles << qs(windowtexts::kVertexRole);
+        if (point.roles & kXIntercept) roles << qs(windowtexts::kXInterceptRole);
+        if (point.roles & kYIntercept) roles << qs(windowtexts::kYInterceptRole);
+        return roles.join(QStringLiteral("、")) + QStringLiteral(" ") + pointLabel(point) +
+               QStringLiteral(" ≈ (") + decimals(point.xValue) + QStringLiteral(", ") +
+               decimals(point.yValue) + QStringLiteral(")");
+    }
+    return QString();
+}
+
+bool ParabolaView::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && m_graph) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = tooltipAt(help->pos());
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, this);
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ParabolaView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOut();
+}
+
+void ParabolaView::showMenu(QPoint global) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("parabolaMenu"));
+    menu.addAction(qs(windowtexts::kCopyPicture), this, &ParabolaView::copyImage);
+    menu.addAction(qs(windowtexts::kCopySteps), this, &ParabolaView::copyStepsRequested);
+    menu.exec(global);
+}
+
+void ParabolaView::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_graph) return;
+    showMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                         : mapToGlobal(rect().center()));
+}
+
+void ParabolaView::keyPressEvent(QKeyEvent* event) {
+    // The Menu key and Shift+F10 open the menu alike, on every platform.
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && m_graph) {
+        showMenu(mapToGlobal(rect().center()));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace zelmora

@@ -49,7 +49,10 @@ void appendTerm(std::u16string& out, Ratio coefficient, std::u16string_view powe
     if (power.empty() || size.den == 1) {
         if (size.num != 1 || size.den != 1 || power.empty()) out += fraction(size);
     } else {
-        out += u"(" + fraction(size) + u")";
+        // Appended piece by piece: see number().
+        out += u'(';
+        out += fraction(size);
+        out += u')';
     }
     out += power;
 }

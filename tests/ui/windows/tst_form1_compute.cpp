@@ -7,6 +7,7 @@
 
 #include "form1testcase.h"
 #include "messageanswerer.h"
+#include "ui/accessibility/announcement.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -336,7 +337,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
                           decimals +
                           QStringLiteral("\n双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
     QCOMPARE(answerLabel->toolTip(), stale);
-    QCOMPARE(reader->text(QAccessible::Description), stale);
+    QCOMPARE(reader->text(QAccessible::Description), zelmora::accessibility::spokenText(stale));
     fillBoxes(m_form, "2", "3", "1");
     m_form->compute();
     {

@@ -55,6 +55,7 @@ STEPS_24M1 = [
 # Ctrl+Tab to the next method says its name and its first line.
 FACTOR_24M1 = "因式分解法：德尔塔等于24不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"
 STEPS_COPIED = "已复制解题过程"
+PARABOLA_24M1 = "抛物线y等于2x的平方减4x减1"
 # The answer of 1, -3, 2 once a later Compute has left none.
 STALE_132 = "上一个方程a等于1，b等于负3，c等于2的答案："
 ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
@@ -539,8 +540,15 @@ def worked_solution(session, ear):
                    press(session, "ctrl+i", until=STEPS_24M1[0]))
     ear.heard_once(heard, "解题过程 dialog", "the 解题过程 window opening")
     ear.heard_once(heard, STEPS_24M1[0], "the first step")
-    for line in STEPS_24M1[1:]:
-        heard = spoken(session, "Down reads the next step", press(session, "Down", until=line))
+    for previous, line in zip(STEPS_24M1, STEPS_24M1[1:]):
+        heard = press(session, "Down")
+        # A step wrapped on screen takes a Down for each of its screen lines,
+        # and each of them reads the whole step.
+        for _ in range(2):
+            if once(heard, line) or not once(heard, previous):
+                break
+            heard = press(session, "Down")
+        heard = spoken(session, "Down reads the next step", heard)
         ear.heard_once(heard, line, "a step read with Down")
         ear.heard_none(heard, "²", "a step read with Down")
     heard = spoken(session, "Ctrl+Tab: the next method",
@@ -552,6 +560,9 @@ def worked_solution(session, ear):
     heard = spoken(session, "Ctrl+Shift+C copies the steps",
                    press(session, "ctrl+shift+c", until=STEPS_COPIED))
     ear.heard_once(heard, STEPS_COPIED, "Ctrl+Shift+C in the 解题过程 window")
+    heard = spoken(session, "Tab to the parabola", press(session, "Tab", until=" image"))
+    ear.heard_once(heard, PARABOLA_24M1 + " image", "the parabola reached with Tab")
+    ear.heard_none(heard, "²", "the parabola reached with Tab")
     spoken(session, "Tab to 复制", press(session, "Tab", until="复制 push button"))
     heard = spoken(session, "Space on 复制", press(session, "space", until=STEPS_COPIED))
     ear.heard_once(heard, STEPS_COPIED, "复制 in the 解题过程 window")

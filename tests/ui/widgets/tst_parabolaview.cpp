@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "solver/solve.h"
+#include "ui/accessibility/announcement.h"
 #include "ui/look/coretext.h"
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/parabolaviewaccessible.h"
@@ -166,8 +167,13 @@ void tst_ParabolaView::captionAndScreenReader() {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m_view);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::Graphic);
-    QCOMPARE(iface->text(QAccessible::Name), name);
-    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(m_view->accessibleName(), name);
+    QCOMPARE(m_view->accessibleDescription(), description);
+    // Screen readers are given the math in words.
+    QCOMPARE(iface->text(QAccessible::Name), zelmora::accessibility::spokenText(name));
+    QCOMPARE(iface->text(QAccessible::Description),
+             zelmora::accessibility::spokenText(description));
+    QVERIFY(!iface->text(QAccessible::Name).contains(QChar(u'²')));
 }
 
 void tst_ParabolaView::hoverShowsDecimals() {

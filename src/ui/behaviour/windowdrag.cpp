@@ -9,6 +9,7 @@
 
 #include "ui/behaviour/snap.h"
 #include "ui/platform/pointer.h"
+#include "ui/platform/screenarea.h"
 
 namespace zelmora {
 namespace {
@@ -63,7 +64,7 @@ void WindowDrag::snapToEdges() {
     const QScreen* current = QGuiApplication::screenAt(window.center());
     if (!current) current = m_window->screen();
     if (!current) return;
-    m_window->move(snapToScreen(window, current->geometry()));
+    m_window->move(snapToScreen(window, platform::snapArea(*current)));
 }
 
 // The window manager may report the window's new place only after the

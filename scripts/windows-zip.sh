@@ -3,8 +3,9 @@
 # would: the zip unpacked into an empty folder, a new Wine prefix with
 # nothing installed but the faces (cmake/wine-fonts.reg), then 1, -3 and 2
 # typed into the boxes, Enter, and 复制结果 pressed from the keyboard. What
-# it copies, read from the X11 clipboard outside Wine, must be byte for byte
-# what the Linux calculator copies after the same keys.
+# it copies, read from the X11 clipboard outside Wine, must be what the
+# Linux calculator copies after the same keys, byte for byte but for the
+# line ends Wine turns into X11's.
 #   scripts/windows-zip.sh [--screenshots] ZIP LINUX-ZELMORA CLIPBOARD-READER
 # CLIPBOARD-READER is tests/wine's zelmora_clipboardtext of a Linux build.
 # --screenshots also writes docs/windows-1x.png and, with Wine's display at
@@ -59,6 +60,7 @@ wine64 regedit /S "$work/fonts.reg" </dev/null >/dev/null 2>&1
 start() {
     "$@" </dev/null >/dev/null 2>&1 &
     pids+=($!)
+    disown $!  # ended by wineserver -k; not a failure
     window=$(zelmora_wait_for_window Zelmora) || fail "$1: no window"
     sleep 1
 }
@@ -68,7 +70,7 @@ start() {
 # clipboard, then dismisses the confirmation.
 compute_and_copy() {
     local window=$1
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
     zelmora_type_coefficients 1 -3 2
     xdotool key Return
     sleep 3
@@ -86,31 +88,41 @@ sleep 0.5
 
 start wine64 "$work/unpacked/zelmora.exe"
 compute_and_copy "$window" >"$work/windows.txt"
-if ! cmp -s "$work/linux.txt" "$work/windows.txt"; then
+# Wine hands text on to X11 programs with X11's line ends: each CR LF of the
+# Windows clipboard becomes a line feed on its way out (winex11's clipboard
+# export). The Linux text is compared in that form.
+sed 's/\r$//' "$work/linux.txt" >"$work/linux-lf.txt"
+if ! cmp -s "$work/linux-lf.txt" "$work/windows.txt"; then
     echo "The Linux calculator copied:" >&2
-    od -c "$work/linux.txt" >&2
+    od -c "$work/linux-lf.txt" >&2
     echo "The Windows calculator under Wine copied:" >&2
     od -c "$work/windows.txt" >&2
     fail "the copied texts differ"
 fi
-echo "windows-zip: zelmora.exe from the zip copied the same $(wc -c <"$work/windows.txt") bytes as the Linux calculator"
+echo "windows-zip: zelmora.exe from the zip copied the Linux calculator's text ($(wc -l <"$work/windows.txt") line breaks, CR LF as LF through Wine)"
 
 [[ $shots == yes ]] || exit 0
-xdotool mousemove 1270 1010
-sleep 0.5
-zelmora_shoot "$window" docs/windows-1x.png 6
 
-# Wine's display at 144 DPI; Qt scales the window by 1.5.
-wineserver -k
-wineserver -w
-wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f \
-    </dev/null >/dev/null 2>&1
-start wine64 "$work/unpacked/zelmora.exe"
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-zelmora_type_coefficients 1 -3 2
-xdotool key Return
-sleep 3
-xdotool mousemove 1270 1010
-sleep 0.5
-zelmora_shoot "$window" docs/windows-150.png 9
+# Starts the calculator afresh, Wine's display at dpi dots per inch ($1),
+# computes 1, -3, 2 and saves the window to $2 with a margin of $3 pixels.
+shoot_at() {
+    local dpi=$1 out=$2 margin=$3
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    while xdotool search --name '^Zelmora$' >/dev/null 2>&1; do sleep 0.2; done
+    wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        </dev/null >/dev/null 2>&1
+    start wine64 "$work/unpacked/zelmora.exe"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    zelmora_type_coefficients 1 -3 2
+    xdotool key Return
+    sleep 3
+    xdotool mousemove 1270 1010
+    sleep 0.5
+    zelmora_shoot "$window" "$out" "$margin"
+}
+
+shoot_at 96 docs/windows-1x.png 6
+# 144 DPI is 150 %; Qt scales the window by 1.5.
+shoot_at 144 docs/windows-150.png 9
 echo "windows-zip: wrote docs/windows-1x.png and docs/windows-150.png"

@@ -1,6 +1,8 @@
 #include "ui/platform/keyboard.h"
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace zelmora::platform {

@@ -21,7 +21,8 @@ zelmora_run_packages=(
 # a virtual display, the screen reader tests over AT-SPI and with Orca
 # itself, the package checks), the sanitizer and fuzzing builds (clang), the
 # benchmarks, and the core built for Windows with MinGW-w64 and tested under
-# Wine (GoogleTest built from the googletest package's sources).
+# Wine (GoogleTest built from the googletest package's sources), and Qt for
+# Windows built from Debian's source (Ninja; scripts/qt-windows.sh).
 zelmora_test_packages=(
     clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick libxtst-dev
@@ -29,7 +30,7 @@ zelmora_test_packages=(
     python3-pyatspi at-spi2-core dbus-daemon
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio
     hyperfine valgrind
-    g++-mingw-w64-x86-64-posix wine wine64 googletest
+    g++-mingw-w64-x86-64-posix wine wine64 googletest ninja-build
 )
 
 # Prints each of the given packages that is not installed.

@@ -14,10 +14,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zelmora.Zelmora"));
 
     // Qt's own texts (the text boxes' context menu) in Chinese like the rest
-    // of the program, wherever Qt's translations are installed.
+    // of the program, wherever Qt's translations are installed; the Windows
+    // program carries them inside.
+#ifdef ZELMORA_QT_TEXTS_BUILT_IN
+    const QString qtTextsFolder = QStringLiteral(":/zelmora/translations");
+#else
+    const QString qtTextsFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                     QStringLiteral("_"), qtTextsFolder))
         QApplication::installTranslator(&qtTexts);
 
     zelmora::installAccessibleClasses();

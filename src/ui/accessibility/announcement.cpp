@@ -8,14 +8,7 @@
 
 #include "solver/spokenmath.h"
 #include "ui/look/coretext.h"
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(ZELMORA_HAVE_QT_ATSPI_BRIDGE)
-#include <QtGui/private/qspiaccessiblebridge_p.h>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
-#endif
+#include "ui/platform/screenreader.h"
 
 namespace zelmora::accessibility {
 
@@ -33,39 +26,6 @@ void describe(QWidget* control, const QString& description) {
 #else
 
 namespace {
-
-// Qt's AT-SPI bridge before 6.8 (seen on Debian 12's Qt 6.4.2) sends the
-// changed object itself, not its new text, as the data of the
-// accessible-description (and -name) change it reports; Orca 43 takes the
-// data for the text to speak, finds an object, logs "bad content sent to
-// speak()" and says nothing. So the change is sent once more, on the same
-// connection and object path as Qt's, carrying the text. Remove this the
-// day Qt 6.8 is the oldest Qt built against.
-void sendDescriptionChange(QWidget* control, const QString& text) {
-#ifdef ZELMORA_HAVE_QT_ATSPI_BRIDGE
-    QSpiAccessibleBridge* bridge = QSpiAccessibleBridge::instance();
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
-    if (!bridge || !iface || !QAccessible::isActive()) return;
-    QDBusConnection connection = bridge->dBusConnection();
-    if (!connection.isConnected()) return;
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
-                         QString::number(QAccessible::uniqueId(iface));
-    QDBusMessage signal = QDBusMessage::createSignal(
-        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
-    // The application the object belongs to, as Qt's own events name it.
-    QDBusArgument application;
-    application.beginStructure();
-    application << connection.baseService()
-                << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
-    application.endStructure();
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(application);
-    connection.send(signal);
-#else
-    Q_UNUSED(control);
-    Q_UNUSED(text);
-#endif
-}
 
 // The control of a window that describes itself by an announced text, with
 // its own description to give back when the focus leaves it; kept on a
@@ -112,7 +72,7 @@ public:
         } else {
             focus->setAccessibleDescription(text);
         }
-        sendDescriptionChange(focus, text);
+        platform::resendDescriptionChange(focus, text);
     }
 
 private:

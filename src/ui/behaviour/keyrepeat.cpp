@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QWindow>
 
-#include "ui/behaviour/keyrepeatx11.h"
+#include "ui/platform/keyboard.h"
 
 namespace zelmora::keyrepeat {
 namespace {
@@ -19,7 +19,7 @@ public:
         // (a message box that has just closed, say) goes elsewhere; when a
         // window takes the keyboard, only keys still held stay down.
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                [this] { m_down.removeIf([](quint32 id) { return !isKeyDown(id); }); });
+                [this] { m_down.removeIf([](quint32 id) { return !platform::isKeyDown(id); }); });
     }
 
 protected:
@@ -37,8 +37,8 @@ protected:
     }
 
 private:
-    // The key's physical identity (the X keycode) where the window system
-    // gives one.
+    // The key's physical identity (its native scan code: the X keycode, the
+    // Windows scan code) where the window system gives one.
     static quint32 keyOf(const QKeyEvent* key) {
         return key->nativeScanCode() != 0 ? key->nativeScanCode() : quint32(key->key());
     }
@@ -73,7 +73,7 @@ private:
 void install() {
     static RepeatMarker* marker = nullptr;
     if (marker) return;
-    requestPressOnlyRepeats();
+    platform::requestPressOnlyRepeats();
     marker = new RepeatMarker(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(marker);
 }

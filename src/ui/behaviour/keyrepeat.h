@@ -7,14 +7,12 @@ namespace zelmora::keyrepeat {
 // reaches the widgets marked as an auto-repeat, which buttons, the boxes'
 // Enter and the message boxes ignore.
 //
-// Works around Qt's X11 backend (Qt 6 up to at least 6.4): X reports a held
-// key as release/press pairs with one timestamp, and Qt marks a pair as a
-// repeat only when the press is already queued behind the release. Read
-// apart, which happens at random and more often the less busy the machine
-// is, the pair arrives as a fresh release and a fresh press, and a held Enter
-// computes again and again. install() asks the X server to report a held key
-// as repeated presses without releases (XKB detectable auto-repeat; every
-// X.Org server can) and marks each press of a key that is still down.
+// Works around Qt's X11 backend (Qt 6 up to at least 6.4), which at random
+// reports a held key as fresh presses (ui/platform/x11/keyboard.cpp says
+// why), so a held Enter computes again and again. install() asks the window
+// system to report a held key as repeated presses without releases
+// (platform::requestPressOnlyRepeats) and marks each press of a key that is
+// still down.
 //
 // Applies to the whole application; called again, it does nothing.
 void install();

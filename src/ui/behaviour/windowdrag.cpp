@@ -8,44 +8,14 @@
 #include <optional>
 
 #include "ui/behaviour/snap.h"
-
-#if defined(Q_OS_WIN)
-#define NOMINMAX
-#include <windows.h>
-#elif defined(ZELMORA_HAVE_XCB)
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#endif
+#include "ui/platform/pointer.h"
+#include "ui/platform/screenarea.h"
 
 namespace zelmora {
 namespace {
 
 constexpr int kSystemMovePollMs = 20;
 constexpr int kSettleMs = 100;
-
-// Whether the left button is still held anywhere on the screen, where the
-// platform can tell; the system's own window move swallows the release.
-std::optional<bool> leftButtonHeld() {
-#if defined(Q_OS_WIN)
-    return (GetAsyncKeyState(GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) & 0x8000) !=
-           0;
-#elif defined(ZELMORA_HAVE_XCB)
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return std::nullopt;
-    xcb_connection_t* connection = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen) return std::nullopt;
-    xcb_query_pointer_reply_t* reply =
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr);
-    if (!reply) return std::nullopt;
-    const bool held = (reply->mask & XCB_BUTTON_MASK_1) != 0;
-    std::free(reply);
-    return held;
-#else
-    return std::nullopt;
-#endif
-}
 
 }  // namespace
 
@@ -94,7 +64,7 @@ void WindowDrag::snapToEdges() {
     const QScreen* current = QGuiApplication::screenAt(window.center());
     if (!current) current = m_window->screen();
     if (!current) return;
-    m_window->move(snapToScreen(window, current->geometry()));
+    m_window->move(snapToScreen(window, platform::snapArea(*current)));
 }
 
 // The window manager may report the window's new place only after the
@@ -110,7 +80,8 @@ void WindowDrag::pollSystemMove() {
         m_systemMovePoll.stop();
         return;
     }
-    const std::optional<bool> held = leftButtonHeld();
+    // The system's move swallows the release; the button's state tells.
+    const std::optional<bool> held = platform::leftButtonHeld();
     if (!held) {
         m_systemMovePoll.stop();  // the next pointer event will tell
     } else if (!*held) {

@@ -10,8 +10,8 @@ namespace zelmora {
 
 // Dragging a borderless window by its surface: a left-button press moves the
 // window until the button is let go, then snaps it back onto its screen
-// (snapToScreen); a press of another button only snaps. The system's own
-// move is used where the platform has one; without it (an X server without
+// (snapToScreen; on Windows its work area, platform::snapArea); a press of another button only
+// snaps. The system's own move is used where the platform has one; without it (an X server without
 // a window manager) the window follows the pointer events it receives.
 //
 // The window asks it to follow a press (press()); handles are widgets over

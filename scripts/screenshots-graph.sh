@@ -15,31 +15,15 @@ program="$2"
 export LANG=C.UTF-8
 unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-# shoot OUT SCALE A B C
+# shoot OUT SCALE A B C: the 解题过程 window of a, b, c at the scale, saved to OUT.
 shoot() {
     local out=$1 scale=$2
     shift 2
-    QT_SCALE_FACTOR="$scale" "$program" &
-    local pid=$!
-    local window steps
-    window=$(zelmora_wait_for_window Zelmora) || { kill "$pid"; exit 1; }
-    sleep 0.5
-    # Without a window manager the keyboard goes where the pointer is,
-    # unless the window is given the focus.
-    xdotool windowfocus --sync "$window"
-    zelmora_type_coefficients "$@"
-    xdotool key Return
-    sleep 2  # the answer slides in, or the message comes up
-    xdotool key Return  # closes the message of an equation without real roots
-    sleep 0.3
-    xdotool windowfocus --sync "$window"
-    xdotool key ctrl+i
-    steps=$(zelmora_wait_for_window 解题过程) || { kill "$pid"; exit 1; }
+    zelmora_open_steps "$scale" "$@"
     xdotool mousemove 1910 1390
     sleep 0.8
-    zelmora_shoot "$steps" "$out" 6
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    zelmora_shoot "$zelmora_steps" "$out" 6
+    zelmora_close
     echo "wrote $out (scale $scale)"
 }
 

@@ -22,18 +22,8 @@ unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENA
 shoot() {
     local scale=$1 out=$2 a=$3 b=$4 c=$5
     shift 5
-    QT_SCALE_FACTOR="$scale" "$program" &
-    pid=$!
-    window=$(zelmora_wait_for_window Zelmora) || { kill "$pid"; exit 1; }
-    sleep 0.5
-    # Without a window manager the keyboard goes where the pointer is,
-    # unless the window is given the focus.
-    xdotool windowfocus --sync "$window"
-    zelmora_type_coefficients "$a" "$b" "$c"
-    xdotool key Return
-    sleep 2  # the answer slides in
-    xdotool key ctrl+i
-    steps=$(zelmora_wait_for_window 解题过程) || { kill "$pid"; exit 1; }
+    zelmora_open_steps "$scale" "$a" "$b" "$c"
+    local window=$zelmora_window steps=$zelmora_steps
     for key in "$@"; do xdotool key "$key"; done
     xdotool mousemove 1910 1390
     sleep 0.8
@@ -46,8 +36,7 @@ shoot() {
     bottom=$((Y + HEIGHT > bottom ? Y + HEIGHT : bottom))
     import -window root -crop "$((right - left + 12))x$((bottom - top + 12))+$((left - 6))+$((top - 6))" \
         +repage "$out"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    zelmora_close
     echo "wrote $out (scale $scale)"
 }
 

@@ -42,6 +42,40 @@ zelmora_type_coefficients() {
     done
 }
 
+# Starts the calculator $program at display scale $1 (QT_SCALE_FACTOR), computes the
+# coefficients $2 $3 $4, closes the message of an equation without real
+# roots and opens the 解题过程 window with Ctrl+I. Sets zelmora_pid,
+# zelmora_window (the calculator) and zelmora_steps (解题过程); exits when a
+# window does not appear.
+# shellcheck disable=SC2034  # the variables are read by the scripts that source this
+zelmora_open_steps() {
+    local scale=$1
+    shift
+    QT_SCALE_FACTOR="$scale" "$program" &
+    zelmora_pid=$!
+    zelmora_window=$(zelmora_wait_for_window Zelmora) || { kill "$zelmora_pid"; exit 1; }
+    sleep 0.5
+    # Without a window manager the keyboard goes where the pointer is,
+    # unless the window is given the focus.
+    xdotool windowfocus --sync "$zelmora_window"
+    zelmora_type_coefficients "$@"
+    xdotool key Return
+    sleep 2  # the answer slides in, or the message comes up
+    if xdotool search --name '^提示$' >/dev/null 2>&1; then
+        xdotool key Return
+        sleep 0.3
+        xdotool windowfocus --sync "$zelmora_window"
+    fi
+    xdotool key ctrl+i
+    zelmora_steps=$(zelmora_wait_for_window 解题过程) || { kill "$zelmora_pid"; exit 1; }
+}
+
+# Ends the calculator zelmora_open_steps started.
+zelmora_close() {
+    kill "$zelmora_pid"
+    wait "$zelmora_pid" 2>/dev/null || true
+}
+
 # Saves window $1 to $2 with a margin of $3 pixels of the root window around it.
 zelmora_shoot() {
     local id=$1 out=$2 margin=$3

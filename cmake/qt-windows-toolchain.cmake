@@ -22,10 +22,3 @@ endif()
 set(QT_CHAINLOAD_TOOLCHAIN_FILE "${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake")
 include("${zelmora_qt_toolchain}")
 
-# The Qt of scripts/qt-windows.sh is built without Direct2D, and Qt 6.4.2
-# then leaves its DirectWrite font database out of QtGui while the windows
-# platform plugin still names its constructor, for the DirectWrite font
-# engine a user can ask for (-platform windows:fontengine=directwrite). That
-# engine is never used here (the default is GDI's); the constructor is
-# linked to abort() so the program links, and asking for it ends it.
-string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--defsym,_ZN31QWindowsDirectWriteFontDatabaseC1Ev=abort")

@@ -54,7 +54,10 @@ qt_version=${qt_version%%-*}
 # leaves out the Wacom tablet header (wintab.h), so tablet events are off;
 # the rest is what the calculator does not use. OpenGL is off as the
 # configure script's -no-opengl turns it off (INPUT_opengl): FEATURE_opengl
-# alone leaves Windows' dynamic OpenGL on.
+# alone leaves Windows' dynamic OpenGL on. With Direct2D off, Qt 6.4.2 leaves
+# its DirectWrite font database out of QtGui while the windows platform
+# plugin still names it when DirectWrite 3 is on, and the program does not
+# link; DirectWrite 3 goes off with it (GDI's font engine is the default).
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
@@ -69,6 +72,7 @@ qt_options=(
     -DINPUT_opengl=no
     -DFEATURE_vulkan=OFF
     -DFEATURE_direct2d=OFF
+    -DFEATURE_directwrite3=OFF
     -DFEATURE_dbus=OFF
     -DFEATURE_icu=OFF
     -DFEATURE_tabletevent=OFF

@@ -103,9 +103,8 @@ void announce(QWidget* source, const QString& text) {
 #endif
 
 QString spokenText(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     static const QRegularExpression rule(QStringLiteral("^\\s*-+\\s*$"));
-    QStringList lines = text.split(lineBreak);
+    QStringList lines = lfLineBreaks(text).split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return rule.match(line).hasMatch(); });
     return qs(spokenMath(view(lines.join(QLatin1Char('\n')))));
 }

@@ -53,12 +53,6 @@ constexpr QSize kCorner(5, 5);
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
 
-// Text shown on screen: Qt's plain-text layout would turn the CR of a CR LF
-// pair into a line of its own.
-QString displayText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
 }  // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -278,7 +272,7 @@ void Form1::message(const QString& text, bool informationIcon) {
     QMessageBox box(this);
     box.setWindowTitle(qs(windowtexts::kMessageTitle));
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
+    box.setText(lfLineBreaks(text));
     box.setIcon(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(qs(windowtexts::kOk));

@@ -46,9 +46,6 @@ constexpr int kFormHeight = 4215;
 
 // Label8's resting place, where the slide brings every answer to.
 constexpr QPoint kLabel8Home(240, 2040);
-// The window's corners are cut by a 5 x 5 pixel ellipse, and its outline
-// follows them.
-constexpr QSize kCorner(5, 5);
 
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
@@ -93,7 +90,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     });
 
     setWindowIcon(artwork::programIcon());
-    roundshape::apply(this, kCorner);
+    roundshape::apply(this, roundshape::kCorner);
     formparts::centreOn(this, screen());  // the screen it opens on
     m_text1->setFocus();
 }
@@ -209,7 +206,8 @@ void Form1::paintEvent(QPaintEvent*) {
 
     // The outline runs one pixel inside the window's right and bottom edges,
     // (0, 0)-(400, 280) for the 401 x 281 window.
-    roundshape::drawOutline(painter, size(), kCorner, palette().color(QPalette::ButtonText));
+    roundshape::drawOutline(painter, size(), roundshape::kCorner,
+                            palette().color(QPalette::ButtonText));
 }
 
 void Form1::compute() {

@@ -38,7 +38,6 @@ namespace {
 constexpr QSize kSize(880, 356);  // the steps, and the parabola beside them
 constexpr int kGap = 8;           // between the main window and this one
 constexpr int kMinHeight = 240;   // lower, the picture would not be legible
-constexpr QSize kCorner(5, 5);    // the main window's corner ellipse
 constexpr int kMargin = 12;
 
 // Whether some face of font draws every math sign of the steps.
@@ -154,7 +153,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     setTabOrder(m_parabola, m_copy);
     setTabOrder(m_copy, m_close);
 
-    roundshape::apply(this, kCorner);
+    roundshape::apply(this, roundshape::kCorner);
 }
 
 QRect StepsWindow::openerKeepClear() const {
@@ -175,7 +174,7 @@ void StepsWindow::placeBeside(const QRect& opener, const QRect& keepClear, const
     if (place.size() != size()) {
         // Lower on a low screen: the steps scroll and the picture shrinks.
         setFixedSize(place.size());
-        roundshape::apply(this, kCorner);
+        roundshape::apply(this, roundshape::kCorner);
     }
     m_placedAt = place.topLeft();
     move(place.topLeft());
@@ -320,7 +319,8 @@ void StepsWindow::paintEvent(QPaintEvent*) {
     // The About window's back colour and picture.
     painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
     painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
-    roundshape::drawOutline(painter, size(), kCorner, palette().color(QPalette::ButtonText));
+    roundshape::drawOutline(painter, size(), roundshape::kCorner,
+                            palette().color(QPalette::ButtonText));
 }
 
 }  // namespace zelmora

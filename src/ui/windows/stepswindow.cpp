@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +21,7 @@
 #include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/besideplace.h"
+#include "ui/behaviour/dismissal.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
 #include "ui/look/artwork.h"
@@ -127,7 +127,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         button->setFixedSize(twips::toPixels(615), twips::toPixels(375));  // the About OK button's
     }
     connect(m_copy, &qxbutton::clicked, this, &StepsWindow::copySteps);
-    connect(m_close, &qxbutton::clicked, this, &StepsWindow::dismiss);
+    auto* dismissal = new Dismissal(this);
+    connect(m_close, &qxbutton::clicked, dismissal, &Dismissal::dismiss);
+    // The method chosen is remembered only while the window is open.
+    connect(dismissal, &Dismissal::dismissed, this, [this] { m_chosen = Method::Formula; });
     auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
     connect(copyKey, &QShortcut::activated, this, &StepsWindow::copySteps);
 
@@ -279,20 +282,6 @@ QString StepsWindow::clipboardText(const QString& name, const QStringList& lines
 void StepsWindow::copySteps() {
     QGuiApplication::clipboard()->setText(clipboardText(shownName(), m_steps));
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
-}
-
-void StepsWindow::dismiss() {
-    hide();
-    m_chosen = Method::Formula;  // remembered only while the window is open
-    // Without a window manager nothing else hands the keyboard back.
-    if (QWidget* opener = parentWidget()) opener->activateWindow();
-}
-
-void StepsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        dismiss();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void StepsWindow::showEvent(QShowEvent* event) {

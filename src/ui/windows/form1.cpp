@@ -340,7 +340,12 @@ void Form1::fillStepsWindow() {
 
 void Form1::showSteps() {
     if (!hasSteps()) return;
-    if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
+    if (!m_stepsWindow) {
+        m_stepsWindow = new StepsWindow(this);
+        // Ctrl+Shift+C there too, one key for both windows: copySteps()
+        // copies what the open window shows.
+        m_stepsWindow->addAction(m_stepsAccess->copyAction());
+    }
     fillStepsWindow();
     m_stepsWindow->show();
     m_stepsWindow->raise();

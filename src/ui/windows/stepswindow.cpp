@@ -131,8 +131,6 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     connect(m_close, &qxbutton::clicked, dismissal, &Dismissal::dismiss);
     // The method chosen is remembered only while the window is open.
     connect(dismissal, &Dismissal::dismissed, this, [this] { m_chosen = Method::Formula; });
-    auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    connect(copyKey, &QShortcut::activated, this, &StepsWindow::copySteps);
 
     m_parabola = new ParabolaView(this);
     m_parabola->setFixedWidth(360);

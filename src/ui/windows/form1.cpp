@@ -15,7 +15,6 @@
 #include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/keyfilters.h"
-#include "ui/behaviour/keyrepeat.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/slide.h"
 #include "ui/behaviour/stepsaccess.h"
@@ -64,9 +63,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     buildDesign();
     describeMainWindow(this);
 
-    // Keys by concern: a held key presses once, Ctrl+C as the Copy command,
-    // one Compute per Enter.
-    keyrepeat::install();
+    // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
     auto* copyShortcut = new CopyShortcut(m_copy, this);
     installEventFilter(copyShortcut);
     auto* singleEnter = new SingleEnter(this);

@@ -16,18 +16,8 @@ cd "$(dirname "$0")/.."
 runs=3
 scale=""
 all=0
-while getopts "n:s:a" opt; do
-    case "$opt" in
-        n) runs=$OPTARG ;;
-        s) scale=$OPTARG ;;
-        a) all=1 ;;
-        *) echo "usage: $0 [-n RUNS] [-s SCALE] [-a] [BUILD_DIR]" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-
 source bench/startupprograms.sh
-zelmora_startup_programs "${1:-}"
+zelmora_startup_options "n:s:a" "$@"
 zelmora_bench_display "$build/startup-bench" "$scale"
 
 PYTHONPATH=bench/startup python3 - "$runs" "${scale:-1}" "$all" "$zelmora" "$minimal" "$galculator" <<'PY'

@@ -11,16 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scale=1
-while getopts "s:" opt; do
-    case "$opt" in
-        s) scale=$OPTARG ;;
-        *) echo "usage: $0 [-s SCALE] [BUILD_DIR]" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-
 source bench/startupprograms.sh
-zelmora_startup_programs "${1:-}"
+zelmora_startup_options "s:" "$@"
 command -v valgrind >/dev/null || { echo "missing valgrind" >&2; exit 1; }
 out="$(realpath "$build")/startup-bench"
 zelmora_bench_display "$out" "$scale"

@@ -21,18 +21,8 @@ cd "$(dirname "$0")/.."
 runs=30
 settled=5
 scale=""
-while getopts "n:m:s:" opt; do
-    case "$opt" in
-        n) runs=$OPTARG ;;
-        m) settled=$OPTARG ;;
-        s) scale=$OPTARG ;;
-        *) echo "usage: $0 [-n RUNS] [-m SETTLED_RUNS] [-s SCALE] [BUILD_DIR]" >&2; exit 2 ;;
-    esac
-done
-shift $((OPTIND - 1))
-
 source bench/startupprograms.sh
-zelmora_startup_programs "${1:-}"
+zelmora_startup_options "n:m:s:" "$@"
 out="$build/startup-bench"
 zelmora_bench_display "$out" "$scale"
 

@@ -25,6 +25,43 @@ zelmora_startup_programs() {
     galculator="$(command -v galculator || true)"
 }
 
+# zelmora_startup_options LETTERS "$@": reads a benchmark's command line and
+# then sets the programs it measures (zelmora_startup_programs, with the
+# BUILD_DIR left after the options). LETTERS are the options the benchmark
+# takes, in getopts' form, from -n RUNS (sets runs), -m SETTLED_RUNS (sets
+# settled), -s SCALE (sets scale) and -a (sets all to 1); the defaults are the
+# caller's, set before. Any other option prints the usage and exits.
+# shellcheck disable=SC2034  # read by the scripts that source this one
+zelmora_startup_options() {
+    local letters=$1 opt OPTIND=1
+    shift
+    while getopts "$letters" opt; do
+        case "$opt" in
+            n) runs=$OPTARG ;;
+            m) settled=$OPTARG ;;
+            s) scale=$OPTARG ;;
+            a) all=1 ;;
+            *) echo "usage: $0 $(zelmora_startup_usage "$letters")[BUILD_DIR]" >&2; exit 2 ;;
+        esac
+    done
+    shift $((OPTIND - 1))
+    zelmora_startup_programs "${1:-}"
+}
+
+# The usage of the options in LETTERS ($1), each followed by a blank.
+zelmora_startup_usage() {
+    local letter
+    for letter in n m s a; do
+        [[ "$1" == *"$letter"* ]] || continue
+        case "$letter" in
+            n) printf '[-n RUNS] ' ;;
+            m) printf '[-m SETTLED_RUNS] ' ;;
+            s) printf '[-s SCALE] ' ;;
+            a) printf '[-a] ' ;;
+        esac
+    done
+}
+
 # zelmora_bench_display OUT_DIR [SCALE]: starts one virtual display for the
 # whole run (ended when the script exits) and exports what the programs
 # measured on it see: DISPLAY, the xcb platform, a C.UTF-8 locale, a private

@@ -4,17 +4,35 @@
 # docs/screenshot-decimals.png, the same with the pointer resting on the
 # answer and its decimals showing, and docs/screenshot-about.png, the About
 # window.
-#   scripts/screenshots.sh [path/to/zelmora]
-# Without an argument it builds the release calculator first, as ./run does.
+#   scripts/screenshots.sh [-s SCALE] [-o FOLDER] [path/to/zelmora]
+# SCALE is the display scale (QT_SCALE_FACTOR, 1 by default); FOLDER is where
+# the three pictures go instead of docs. Without a program it builds the
+# release calculator first, as ./run does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xwindows.sh
 
-[[ "${1:-}" == "--inside" ]] || zelmora_rerun_on_own_display 1024x768 "${1:-}"
+if [[ "${1:-}" != "--inside" ]]; then
+    scale=1
+    folder=docs
+    while getopts "s:o:" opt; do
+        case "$opt" in
+            s) scale=$OPTARG ;;
+            o) folder=$OPTARG ;;
+            *) echo "usage: $0 [-s SCALE] [-o FOLDER] [path/to/zelmora]" >&2; exit 2 ;;
+        esac
+    done
+    shift $((OPTIND - 1))
+    mkdir -p "$folder"
+    zelmora_rerun_on_own_display 1024x768 "${1:-}" "$scale" "$(realpath "$folder")"
+fi
 program="$2"
+scale="$3"
+folder="$4"
 
 export LANG=C.UTF-8
-"$program" &
+unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+QT_SCALE_FACTOR="$scale" "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
@@ -28,28 +46,36 @@ sleep 2  # the answer slides in and the Copy button shows
 # The pointer away from the window, so no button shows its hover edge.
 xdotool mousemove 1000 740
 sleep 0.2
-zelmora_shoot "$window" docs/screenshot-main.png 6
+zelmora_shoot "$window" "$folder/screenshot-main.png" 6
+
+# Moves the pointer to (x, y) of the window's design, in pixels at scale 1.
+pointer_at() {
+    xdotool mousemove "$(awk -v x="$1" -v s="$scale" -v o="$X" 'BEGIN { printf "%d", o + x * s }')" \
+        "$(awk -v y="$2" -v s="$scale" -v o="$Y" 'BEGIN { printf "%d", o + y * s }')"
+}
 
 # The pointer rests on the answer, which sits at (16, 136) in the window:
 # the roots' decimals show as its tooltip, below the pointer.
 # Without a window manager a click makes the window the active one, which
 # Qt wants before it shows a tooltip: a click into the first box does that.
 eval "$(xdotool getwindowgeometry --shell "$window")"
-xdotool mousemove $((X + 40)) $((Y + 94)) click 1
+pointer_at 40 94
+xdotool click 1
 sleep 0.3
-xdotool mousemove $((X + 80)) $((Y + 150))
+pointer_at 80 150
 sleep 0.3
-xdotool mousemove $((X + 90)) $((Y + 152))
+pointer_at 90 152
 sleep 1.5
 import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 12))+$((X - 6))+$((Y - 6))" +repage \
-    docs/screenshot-decimals.png
+    "$folder/screenshot-decimals.png"
 xdotool mousemove 1000 740
 sleep 0.3
 
 # The About label sits at (8, 264) in the window.
-xdotool mousemove $((X + 20)) $((Y + 270)) click 1
+pointer_at 20 270
+xdotool click 1
 about=$(zelmora_wait_for_window 关于计算器)
 xdotool mousemove 1000 740
 sleep 0.5
-zelmora_shoot "$about" docs/screenshot-about.png 0
-echo "wrote docs/screenshot-main.png, docs/screenshot-decimals.png and docs/screenshot-about.png"
+zelmora_shoot "$about" "$folder/screenshot-about.png" 0
+echo "wrote screenshot-main.png, screenshot-decimals.png and screenshot-about.png into $folder (scale $scale)"

@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "firstframe.h"
+#include "ui/behaviour/keyrepeat.h"
 #include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 
@@ -26,7 +27,10 @@ int main(int argc, char* argv[]) {
                      QStringLiteral("_"), qtTextsFolder))
         QApplication::installTranslator(&qtTexts);
 
+    // Application-wide: how windows present themselves to screen readers,
+    // and a held key pressing once.
     zelmora::installAccessibleClasses();
+    zelmora::keyrepeat::install();
     zelmora::Form1 form;
     QObject::connect(&form, &zelmora::Form1::exitRequested, &app, &QApplication::quit);
     zelmora::FirstFrameExit::watch(&form);

@@ -8,6 +8,7 @@
 
 #include "solver/spokenmath.h"
 #include "ui/look/coretext.h"
+#include "ui/look/windowhelper.h"
 #include "ui/platform/screenreader.h"
 
 namespace zelmora::accessibility {
@@ -30,25 +31,12 @@ namespace {
 // The control of a window that describes itself by an announced text, with
 // its own description to give back when the focus leaves it; kept on a
 // child object of the window.
-class Announcement : public QObject {
+class Announcement : public QObject, public WindowHelper<Announcement> {
 public:
-    static constexpr const char* kName = "zelmora-announcement";
-
-    explicit Announcement(QWidget* window) : QObject(window) {
-        setObjectName(QLatin1String(kName));
+    explicit Announcement(QWidget* window) : QObject(window), WindowHelper(window) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
             if (old && old == m_control) giveBack();
         });
-    }
-
-    static Announcement* find(QWidget* window) {
-        return dynamic_cast<Announcement*>(
-            window->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
-    }
-
-    static Announcement& of(QWidget* window) {
-        Announcement* found = find(window);
-        return found ? *found : *new Announcement(window);
     }
 
     // Whether control describes itself by an announced text; if so, its
@@ -103,9 +91,8 @@ void announce(QWidget* source, const QString& text) {
 #endif
 
 QString spokenText(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     static const QRegularExpression rule(QStringLiteral("^\\s*-+\\s*$"));
-    QStringList lines = text.split(lineBreak);
+    QStringList lines = lfLineBreaks(text).split(QLatin1Char('\n'));
     lines.removeIf([](const QString& line) { return rule.match(line).hasMatch(); });
     return qs(spokenMath(view(lines.join(QLatin1Char('\n')))));
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/look/windowhelper.h"
+
 namespace zelmora::accessibility {
 namespace {
 
@@ -19,27 +21,18 @@ struct Reading {
 
 // What exposeWindow, setReadingOrder and addReading said of a window, kept
 // on a child object of the window, so it lives and dies with it.
-class WindowSetup : public QObject {
+class WindowSetup : public QObject, public WindowHelper<WindowSetup> {
 public:
-    static constexpr const char* kName = "zelmora-window-setup";
-
-    explicit WindowSetup(QWidget* window) : QObject(window) { setObjectName(QLatin1String(kName)); }
+    explicit WindowSetup(QWidget* window) : QObject(window), WindowHelper(window) {}
 
     QAccessible::Role role = QAccessible::Window;
     QList<QPointer<QWidget>> order;
     QList<Reading> readings;
 };
 
-// Found by name: the setup has no meta-object of its own to search by.
-WindowSetup* setupOf(const QWidget* window) {
-    return dynamic_cast<WindowSetup*>(
-        window->findChild<QObject*>(QLatin1String(WindowSetup::kName), Qt::FindDirectChildrenOnly));
-}
+WindowSetup* setupOf(const QWidget* window) { return WindowSetup::find(window); }
 
-WindowSetup& setupFor(QWidget* window) {
-    WindowSetup* setup = setupOf(window);
-    return setup ? *setup : *new WindowSetup(window);
-}
+WindowSetup& setupFor(QWidget* window) { return WindowSetup::of(window); }
 
 bool readable(QWidget* widget) {
     if (widget->isWindow() || widget->property(kHidden).toBool()) return false;

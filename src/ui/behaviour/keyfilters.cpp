@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ui/widgets/enterpress.h"
+
 namespace zelmora {
 
 CopyShortcut::CopyShortcut(QAbstractButton* copy, QObject* parent)
@@ -21,7 +23,8 @@ bool CopyShortcut::eventFilter(QObject* watched, QEvent* event) {
 bool SingleEnter::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    return key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
+    // With any modifiers: a box computes on Ctrl+Enter too.
+    return key->isAutoRepeat() && isEnterKey(key);
 }
 
 }  // namespace zelmora

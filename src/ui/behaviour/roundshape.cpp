@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/look/windowhelper.h"
+
 namespace zelmora::roundshape {
 namespace {
 
@@ -28,12 +30,10 @@ QRegion region(QSize deviceSize, QSize corner, qreal ratio) {
 
 // Gives the native window the shape at its device resolution each time Qt
 // may have handed it the device-independent one.
-class NativeShape : public QObject {
+class NativeShape : public QObject, public WindowHelper<NativeShape> {
 public:
-    static constexpr const char* kName = "zelmora-native-shape";
-
-    NativeShape(QWidget* window, QSize corner) : QObject(window), m_corner(corner) {
-        setObjectName(QLatin1String(kName));
+    NativeShape(QWidget* window, QSize corner)
+        : QObject(window), WindowHelper(window), m_corner(corner) {
         window->installEventFilter(this);
     }
 
@@ -69,9 +69,7 @@ private:
 
 void apply(QWidget* window, QSize corner) {
     window->setMask(region(window->size(), corner, 1.0));
-    // Found by name: the helper has no meta-object of its own to search by.
-    auto* native = dynamic_cast<NativeShape*>(
-        window->findChild<QObject*>(QLatin1String(NativeShape::kName), Qt::FindDirectChildrenOnly));
+    NativeShape* native = NativeShape::find(window);
     if (native)
         native->setCorner(corner);
     else

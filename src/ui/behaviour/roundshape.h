@@ -12,6 +12,9 @@ class QWidget;
 // is two device pixels wide and runs along the cut edge.
 namespace zelmora::roundshape {
 
+// The corner ellipse of the main window, which the 解题过程 window shares.
+constexpr QSize kCorner(5, 5);
+
 // Cuts window to the rounded shape. The widget's own mask (what mask()
 // reports, and what Qt hands the window system) is the shape in
 // device-independent pixels, which above ratio 1 would cut the corners in

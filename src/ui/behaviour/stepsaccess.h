@@ -19,7 +19,8 @@ namespace zelmora {
 //   a text box's own edit menu (right click too) when a box does;
 // - a menu opened from the keyboard has its first item highlighted;
 // - a double-click on the answer, or Enter or Space on it, views the steps;
-// - the two shortcuts work anywhere in the window.
+// - the two shortcuts work anywhere in the window; the window may lend
+//   copyAction() to another (addAction) for Ctrl+Shift+C to work there too.
 // Both actions are disabled while the last Compute left no steps.
 class StepsAccess : public QObject {
     Q_OBJECT

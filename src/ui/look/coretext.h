@@ -16,4 +16,13 @@ inline std::u16string_view view(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())};
 }
 
+// text with each line break as one LF, whether it came as CR LF or a lone CR:
+// Qt's plain-text layout would turn the CR of a CR LF pair into a line of its
+// own, and screen readers would hear it as one more break.
+inline QString lfLineBreaks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
 }  // namespace zelmora

@@ -6,6 +6,7 @@
 
 #include "ui/look/focusmark.h"
 #include "ui/look/textcolor.h"
+#include "ui/widgets/enterpress.h"
 
 namespace zelmora {
 
@@ -85,12 +86,8 @@ bool plain(const QKeyEvent* event) {
 }  // namespace
 
 void ActionLabel::keyPressEvent(QKeyEvent* event) {
-    const int key = event->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain(event)) {
-        if (!event->isAutoRepeat()) activate();
-        return;
-    }
-    if (key == Qt::Key_Space && plain(event)) {
+    if (pressOnEnter(event, [this] { activate(); })) return;
+    if (event->key() == Qt::Key_Space && plain(event)) {
         if (!event->isAutoRepeat()) m_spacePressed = true;
         return;
     }

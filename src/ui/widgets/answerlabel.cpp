@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "ui/accessibility/announcement.h"
+#include "ui/look/coretext.h"
 #include "ui/look/focusmark.h"
 
 namespace zelmora {
@@ -31,12 +32,6 @@ QWidget* shownTooltip() {
     return nullptr;
 }
 
-QString shownText(QString caption) {
-    caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return caption;
-}
-
 }  // namespace
 
 AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
@@ -44,7 +39,7 @@ AnswerLabel::AnswerLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::P
 void AnswerLabel::setCaption(const QString& caption) {
     const bool first = m_caption.isNull();
     m_caption = caption;
-    setText(shownText(caption));
+    setText(lfLineBreaks(caption));
     // The first caption is there from the start, so screen readers know it
     // without an announcement.
     if (first) m_announced = text();

@@ -8,6 +8,7 @@
 
 #include "ui/look/designfonts.h"
 #include "ui/look/focusmark.h"
+#include "ui/widgets/enterpress.h"
 
 namespace zelmora {
 namespace {
@@ -88,11 +89,7 @@ void qxbutton::paintEvent(QPaintEvent*) {
 }
 
 void qxbutton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat()) click();
-        return;
-    }
+    if (pressOnEnter(event, [this] { click(); })) return;
     QAbstractButton::keyPressEvent(event);
 }
 

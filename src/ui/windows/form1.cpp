@@ -15,7 +15,6 @@
 #include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/keyfilters.h"
-#include "ui/behaviour/keyrepeat.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/slide.h"
 #include "ui/behaviour/stepsaccess.h"
@@ -46,18 +45,9 @@ constexpr int kFormHeight = 4215;
 
 // Label8's resting place, where the slide brings every answer to.
 constexpr QPoint kLabel8Home(240, 2040);
-// The window's corners are cut by a 5 x 5 pixel ellipse, and its outline
-// follows them.
-constexpr QSize kCorner(5, 5);
 
 const QColor kFormBackColor(192, 192, 192);
 const QColor kAnswerColor(128, 64, 0);
-
-// Text shown on screen: Qt's plain-text layout would turn the CR of a CR LF
-// pair into a line of its own.
-QString displayText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 }  // namespace
 
@@ -73,9 +63,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     buildDesign();
     describeMainWindow(this);
 
-    // Keys by concern: a held key presses once, Ctrl+C as the Copy command,
-    // one Compute per Enter.
-    keyrepeat::install();
+    // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
     auto* copyShortcut = new CopyShortcut(m_copy, this);
     installEventFilter(copyShortcut);
     auto* singleEnter = new SingleEnter(this);
@@ -99,7 +87,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     });
 
     setWindowIcon(artwork::programIcon());
-    roundshape::apply(this, kCorner);
+    roundshape::apply(this, roundshape::kCorner);
     formparts::centreOn(this, screen());  // the screen it opens on
     m_text1->setFocus();
 }
@@ -215,7 +203,8 @@ void Form1::paintEvent(QPaintEvent*) {
 
     // The outline runs one pixel inside the window's right and bottom edges,
     // (0, 0)-(400, 280) for the 401 x 281 window.
-    roundshape::drawOutline(painter, size(), kCorner, palette().color(QPalette::ButtonText));
+    roundshape::drawOutline(painter, size(), roundshape::kCorner,
+                            palette().color(QPalette::ButtonText));
 }
 
 void Form1::compute() {
@@ -278,7 +267,7 @@ void Form1::message(const QString& text, bool informationIcon) {
     QMessageBox box(this);
     box.setWindowTitle(qs(windowtexts::kMessageTitle));
     box.setTextFormat(Qt::PlainText);
-    box.setText(displayText(text));
+    box.setText(lfLineBreaks(text));
     box.setIcon(informationIcon ? QMessageBox::Information : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(qs(windowtexts::kOk));
@@ -348,7 +337,12 @@ void Form1::fillStepsWindow() {
 
 void Form1::showSteps() {
     if (!hasSteps()) return;
-    if (!m_stepsWindow) m_stepsWindow = new StepsWindow(this);
+    if (!m_stepsWindow) {
+        m_stepsWindow = new StepsWindow(this);
+        // Ctrl+Shift+C there too, one key for both windows: copySteps()
+        // copies what the open window shows.
+        m_stepsWindow->addAction(m_stepsAccess->copyAction());
+    }
     fillStepsWindow();
     m_stepsWindow->show();
     m_stepsWindow->raise();

@@ -1,10 +1,10 @@
 #include "ui/windows/form2.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
 #include "ui/accessibility/windowaccessible.h"
+#include "ui/behaviour/dismissal.h"
 #include "ui/look/artwork.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
@@ -50,23 +50,10 @@ Form2::Form2(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     m_ok->setGeometry(twips::designRect(3720, 2040, 615, 375));
     m_ok->setShowFocusRect(true);
     m_ok->setAccessibleDescription(qs(windowtexts::kOkDescription));
-    connect(m_ok, &qxbutton::clicked, this, &Form2::dismiss);
+    connect(m_ok, &qxbutton::clicked, new Dismissal(this), &Dismissal::dismiss);
 
     // Centred on the screen of the window that opens it.
     formparts::centreOn(this, parent ? parent->screen() : screen());
-}
-
-void Form2::dismiss() {
-    hide();
-    // Without a window manager nothing else hands the keyboard back.
-    if (QWidget* opener = parentWidget()) opener->activateWindow();
-}
-
-void Form2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        dismiss();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void Form2::showEvent(QShowEvent* event) {

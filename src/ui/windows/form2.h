@@ -20,11 +20,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void dismiss();
-
     artwork::Background m_background{QStringLiteral("about")};
     qxbutton* m_ok = nullptr;  // qxbutton1: the OK button
 };

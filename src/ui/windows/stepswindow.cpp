@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +21,7 @@
 #include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/besideplace.h"
+#include "ui/behaviour/dismissal.h"
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
 #include "ui/look/artwork.h"
@@ -38,7 +38,6 @@ namespace {
 constexpr QSize kSize(880, 356);  // the steps, and the parabola beside them
 constexpr int kGap = 8;           // between the main window and this one
 constexpr int kMinHeight = 240;   // lower, the picture would not be legible
-constexpr QSize kCorner(5, 5);    // the main window's corner ellipse
 constexpr int kMargin = 12;
 
 // Whether some face of font draws every math sign of the steps.
@@ -128,9 +127,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         button->setFixedSize(twips::toPixels(615), twips::toPixels(375));  // the About OK button's
     }
     connect(m_copy, &qxbutton::clicked, this, &StepsWindow::copySteps);
-    connect(m_close, &qxbutton::clicked, this, &StepsWindow::dismiss);
-    auto* copyKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
-    connect(copyKey, &QShortcut::activated, this, &StepsWindow::copySteps);
+    auto* dismissal = new Dismissal(this);
+    connect(m_close, &qxbutton::clicked, dismissal, &Dismissal::dismiss);
+    // The method chosen is remembered only while the window is open.
+    connect(dismissal, &Dismissal::dismissed, this, [this] { m_chosen = Method::Formula; });
 
     m_parabola = new ParabolaView(this);
     m_parabola->setFixedWidth(360);
@@ -154,7 +154,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     setTabOrder(m_parabola, m_copy);
     setTabOrder(m_copy, m_close);
 
-    roundshape::apply(this, kCorner);
+    roundshape::apply(this, roundshape::kCorner);
 }
 
 QRect StepsWindow::openerKeepClear() const {
@@ -175,7 +175,7 @@ void StepsWindow::placeBeside(const QRect& opener, const QRect& keepClear, const
     if (place.size() != size()) {
         // Lower on a low screen: the steps scroll and the picture shrinks.
         setFixedSize(place.size());
-        roundshape::apply(this, kCorner);
+        roundshape::apply(this, roundshape::kCorner);
     }
     m_placedAt = place.topLeft();
     move(place.topLeft());
@@ -282,20 +282,6 @@ void StepsWindow::copySteps() {
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
-void StepsWindow::dismiss() {
-    hide();
-    m_chosen = Method::Formula;  // remembered only while the window is open
-    // Without a window manager nothing else hands the keyboard back.
-    if (QWidget* opener = parentWidget()) opener->activateWindow();
-}
-
-void StepsWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        dismiss();
-    else
-        QWidget::keyPressEvent(event);
-}
-
 void StepsWindow::showEvent(QShowEvent* event) {
     // Placed again each time unless the user has moved it since.
     QWidget* opener = parentWidget();
@@ -320,7 +306,8 @@ void StepsWindow::paintEvent(QPaintEvent*) {
     // The About window's back colour and picture.
     painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
     painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
-    roundshape::drawOutline(painter, size(), kCorner, palette().color(QPalette::ButtonText));
+    roundshape::drawOutline(painter, size(), roundshape::kCorner,
+                            palette().color(QPalette::ButtonText));
 }
 
 }  // namespace zelmora

@@ -24,10 +24,11 @@ class WindowDrag;
 // highlight-text colour) with the main window's rounded shape. The steps are
 // selectable text in the platform's UI face (with the system's CJK
 // fallback); a line too long for the window wraps, indented under its first
-// part, and more lines than fit scroll. 复制 (or Ctrl+Shift+C, as in the main
-// window) puts them on the clipboard, 关闭 and Esc hide the window, and it is
-// dragged by its surface like the main window. Beside the steps, the
-// parabola of the equation (ParabolaView), read after them.
+// part, and more lines than fit scroll. 复制 (or Ctrl+Shift+C, the main
+// window's own key, which it lends this window) puts them on the
+// clipboard, 关闭 and Esc hide the window (Dismissal), and it is dragged by
+// its surface like the main window. Beside the steps, the parabola of the
+// equation (ParabolaView), read after them.
 //
 // Each time it opens it is placed beside the main window where the screen
 // has room, else where it covers the least of it and never its boxes or its
@@ -86,13 +87,11 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void dismiss();
     void showPage(int index);
     void showLines();
     void stepPage(int by);

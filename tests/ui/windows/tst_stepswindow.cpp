@@ -112,7 +112,7 @@ private:
 // X server delivers them, so that Qt makes its context menu request of a
 // right click.
 QPoint onAnswer(Form1* form) {
-    return form->findChild<QLabel*>("Label8")->mapTo(form, QPoint(10, 5));
+    return qobject_cast<QLabel*>(form->control(Form1Control::Answer))->mapTo(form, QPoint(10, 5));
 }
 void rightClickAnswer(Form1* form) {
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onAnswer(form));
@@ -147,7 +147,7 @@ private slots:
     void longLinesWrap();
 
 private:
-    QLabel* answer() const { return m_form->findChild<QLabel*>("Label8"); }
+    QLabel* answer() const { return qobject_cast<QLabel*>(m_form->control(Form1Control::Answer)); }
     qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
     StepsWindow* stepsWindow() const { return m_form->findChild<StepsWindow*>(); }
     QString parabolaCaption() const {
@@ -194,23 +194,27 @@ void tst_StepsWindow::waysToOpen_data() {
     QTest::newRow("right click on the answer")
         << std::function<void(Form1*)>(rightClickAnswer) << true;
     QTest::newRow("Menu key on Compute") << std::function<void(Form1*)>([](Form1* form) {
-        form->findChild<qxbutton*>("qxbutton1")->setFocus();
-        QTest::keyClick(form->findChild<qxbutton*>("qxbutton1"), Qt::Key_Menu);
+        qobject_cast<qxbutton*>(form->control(Form1Control::Compute))->setFocus();
+        QTest::keyClick(qobject_cast<qxbutton*>(form->control(Form1Control::Compute)),
+                        Qt::Key_Menu);
     }) << true;
     QTest::newRow("Shift+F10 on Compute") << std::function<void(Form1*)>([](Form1* form) {
-        form->findChild<qxbutton*>("qxbutton1")->setFocus();
-        QTest::keyClick(form->findChild<qxbutton*>("qxbutton1"), Qt::Key_F10, Qt::ShiftModifier);
+        qobject_cast<qxbutton*>(form->control(Form1Control::Compute))->setFocus();
+        QTest::keyClick(qobject_cast<qxbutton*>(form->control(Form1Control::Compute)), Qt::Key_F10,
+                        Qt::ShiftModifier);
     }) << true;
     QTest::newRow("Shift+F10 in a box") << std::function<void(Form1*)>([](Form1* form) {
-        QLineEdit* box = form->findChild<QLineEdit*>("Text2");
+        QLineEdit* box = qobject_cast<QLineEdit*>(form->control(Form1Control::BoxB));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
     }) << true;
     QTest::newRow("double-click on the answer") << std::function<void(Form1*)>([](Form1* form) {
-        QTest::mouseDClick(form->findChild<QLabel*>("Label8"), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseDClick(qobject_cast<QLabel*>(form->control(Form1Control::Answer)),
+                           Qt::LeftButton, {}, QPoint(10, 5));
     }) << false;
     QTest::newRow("Ctrl+I") << std::function<void(Form1*)>([](Form1* form) {
-        QTest::keyClick(form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(qobject_cast<QLineEdit*>(form->control(Form1Control::BoxA)), Qt::Key_I,
+                        Qt::ControlModifier);
     }) << false;
 }
 
@@ -238,7 +242,7 @@ void tst_StepsWindow::waysToOpen() {
 // items added under it.
 void tst_StepsWindow::boxMenuKeepsItsOwnItems() {
     computeAndRest("2", "-5", "3");
-    QLineEdit* box = m_form->findChild<QLineEdit*>("Text1");
+    QLineEdit* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     MenuChooser chooser{QString()};
     QTest::keyClick(box, Qt::Key_Menu);
@@ -263,7 +267,7 @@ void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
     QTRY_COMPARE(clipboard->text(), expected);
 
     clipboard->clear();
-    auto* box = m_form->findChild<QLineEdit*>("Text1");
+    auto* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -332,7 +336,7 @@ void tst_StepsWindow::newComputeWhileOpen() {
 void tst_StepsWindow::placedBesideEachTimeItOpens() {
     computeAndRest("2", "-5", "3");
     auto keepClear = [this] {
-        const QWidget* first = m_form->findChild<QWidget*>("Text1");
+        const QWidget* first = m_form->control(Form1Control::BoxA);
         const QWidget* label8 = answer();
         return QRect(first->mapToGlobal(QPoint(0, 0)),
                      label8->mapToGlobal(QPoint(label8->width(), label8->height())));
@@ -387,7 +391,8 @@ void tst_StepsWindow::noStepsForAnEmptyBox() {
         QVERIFY(chooser.enabled().isEmpty());
     }
     doubleClickAnswer(m_form);
-    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA)), Qt::Key_I,
+                    Qt::ControlModifier);
     QTest::qWait(50);  // nothing should happen; a few events' time to show it
     QVERIFY(!stepsWindow()->isVisible());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
@@ -413,7 +418,8 @@ void tst_StepsWindow::failureSaysWhy() {
     QVERIFY(!stepsWindow()->findChild<ParabolaView*>()->hasGraph());
     QTest::keyClick(stepsWindow(), Qt::Key_Escape);
     QTRY_VERIFY(m_form->isActiveWindow());
-    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA)), Qt::Key_I,
+                    Qt::ControlModifier);
     QTRY_VERIFY(stepsShown(why));
     auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
@@ -517,7 +523,7 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
 // item in a box.
 void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
     computeAndRest("2", "-5", "3");
-    auto* compute = m_form->findChild<qxbutton*>("qxbutton1");
+    auto* compute = qobject_cast<qxbutton*>(m_form->control(Form1Control::Compute));
     compute->setFocus();
     {
         MenuChooser chooser(MenuChooser::kEnterOnly);
@@ -525,7 +531,7 @@ void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
         QCOMPARE(chooser.highlighted(), QStringLiteral("查看解题过程"));
     }
     QTRY_VERIFY(stepsShown(kSteps253));
-    QLineEdit* box = m_form->findChild<QLineEdit*>("Text1");
+    QLineEdit* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     {
         MenuChooser chooser{QString()};

@@ -48,16 +48,27 @@ struct ControlDesign {
     Reading reading = Reading::InOrder;
 };
 
+// A control of a window that Qt's layouts place and size: what it is
+// called, what a screen reader calls it (empty: its caption or what it
+// says of itself) and is told of it, and how it takes part.
+struct LaidOutDesign {
+    const char* name;  // the widget's object name
+    std::u16string_view accessibleName = {};
+    std::u16string_view description = {};
+    bool takesFocus = false;  // Tab reaches it, in the table's order
+    bool drags = false;       // a press on it drags the window
+};
+
 // A row of a window's table, named by its key.
-template <typename Key>
+template <typename Key, typename Design = ControlDesign>
 struct DesignRow {
     Key key;
-    ControlDesign design;
+    Design design;
 };
 
 // Whether every row of the table stands at the place its key names.
-template <typename Key, std::size_t N>
-constexpr bool keyedInOrder(const std::array<DesignRow<Key>, N>& table) {
+template <typename Row, std::size_t N>
+constexpr bool keyedInOrder(const std::array<Row, N>& table) {
     for (std::size_t i = 0; i < N; ++i)
         if (static_cast<std::size_t>(table[i].key) != i) return false;
     return true;

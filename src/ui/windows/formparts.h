@@ -32,9 +32,8 @@ std::array<QWidget*, N> buildControls(QWidget* window, const std::array<DesignRo
 
 // Tab goes through the table's rows that take the focus, in its order; a
 // control that does not take it yet is left out.
-template <typename Key, std::size_t N>
-void setTabOrder(const std::array<DesignRow<Key>, N>& table,
-                 const std::array<QWidget*, N>& controls) {
+template <typename Row, std::size_t N>
+void setTabOrder(const std::array<Row, N>& table, const std::array<QWidget*, N>& controls) {
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < N; ++i) {
         if (!table[i].design.takesFocus || !(controls[i]->focusPolicy() & Qt::TabFocus)) continue;

@@ -379,9 +379,9 @@ void tst_Accessibility::focusNamedWhenKeyboardComesBack() {
     c->setText(QStringLiteral("-1"));
     m_form->compute();
     m_form->showSteps();
-    auto* steps = m_form->findChild<QWidget*>("StepsWindow");
+    auto* steps = m_form->findChild<zelmora::StepsWindow*>();
     QVERIFY(QTest::qWaitForWindowActive(steps));
-    QTRY_COMPARE(QApplication::focusWidget(), steps->findChild<QWidget*>("steps"));
+    QTRY_COMPARE(QApplication::focusWidget(), steps->control(zelmora::StepsControl::Steps));
     g_heard.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(m_form->isActiveWindow() && c->hasFocus());

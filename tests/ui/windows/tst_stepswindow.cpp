@@ -24,6 +24,7 @@
 using zelmora::Form1;
 using zelmora::ParabolaView;
 using zelmora::qxbutton;
+using zelmora::StepsControl;
 using zelmora::StepsWindow;
 using namespace zelmora::windowtesting;
 
@@ -148,20 +149,21 @@ private slots:
 
 private:
     QLabel* answer() const { return qobject_cast<QLabel*>(m_form->control(Form1Control::Answer)); }
-    qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
     StepsWindow* stepsWindow() const { return m_form->findChild<StepsWindow*>(); }
     QString parabolaCaption() const {
         auto* view = stepsWindow()->findChild<ParabolaView*>();
         return view->isVisible() ? view->caption() : QString();
     }
     QString shownSteps() const {
-        return stepsWindow()->findChild<QTextEdit*>("steps")->toPlainText();
+        return qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps))->toPlainText();
     }
     // Opens the steps window and waits until its text has the keyboard.
     void openSteps();
     // Computes a, b, c with the real clock and waits for the answer to rest.
     void computeAndRest(const QString& a, const QString& b, const QString& c);
-    QTabBar* methods() const { return stepsWindow()->findChild<QTabBar*>("methods"); }
+    QTabBar* methods() const {
+        return qobject_cast<QTabBar*>(stepsWindow()->control(StepsControl::Methods));
+    }
     QStringList tabNames() const {
         QStringList names;
         for (int i = 0; i < methods()->count(); ++i) names << methods()->tabText(i);
@@ -176,7 +178,7 @@ private:
 void tst_StepsWindow::openSteps() {
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
-    QTRY_COMPARE(QApplication::focusWidget(), stepsWindow()->findChild<QTextEdit*>("steps"));
+    QTRY_COMPARE(QApplication::focusWidget(), stepsWindow()->control(StepsControl::Steps));
 }
 
 void tst_StepsWindow::computeAndRest(const QString& a, const QString& b, const QString& c) {
@@ -279,7 +281,7 @@ void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
     clipboard->clear();
-    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     copy->setFocus();
     QTRY_VERIFY(copy->hasFocus());
     QTest::keyClick(copy, Qt::Key_Space);
@@ -298,7 +300,7 @@ void tst_StepsWindow::escapeAndCloseHide() {
     QTRY_VERIFY(m_form->isActiveWindow());
 
     openSteps();
-    auto* close = stepsWindow()->findChild<qxbutton*>("close");
+    auto* close = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Close));
     QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
     QTRY_VERIFY(!stepsWindow()->isVisible());
 }
@@ -421,7 +423,7 @@ void tst_StepsWindow::failureSaysWhy() {
     QTest::keyClick(qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA)), Qt::Key_I,
                     Qt::ControlModifier);
     QTRY_VERIFY(stepsShown(why));
-    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QTRY_COMPARE(QApplication::clipboard()->text(), why.join(QStringLiteral("\r\n")));
 }
@@ -457,7 +459,7 @@ void tst_StepsWindow::methodTabsByMouseAndKeyboard() {
                     Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(stepsShown(linesOf(zelmora::Method::Factor)));
 
-    stepsWindow()->findChild<QTextEdit*>("steps")->setFocus();
+    qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), methods());
     QTest::keyClick(methods(), Qt::Key_Left);
@@ -500,7 +502,7 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
     computeAndRest("3/4", "-3", "2");
     openSteps();
     QClipboard* clipboard = QApplication::clipboard();
-    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     for (int tab = 0; tab < methods()->count(); ++tab) {
         QTest::mouseClick(methods(), Qt::LeftButton, {}, methods()->tabRect(tab).center());
         clipboard->clear();
@@ -604,7 +606,7 @@ void tst_StepsWindow::readLineByLine() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(stepsWindow());
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("解题过程"));
-    auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
+    auto* text = qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps));
     QCOMPARE(text->toPlainText(), kSteps253.join(QLatin1Char('\n')));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text);
     QCOMPARE(iface->role(), QAccessible::EditableText);
@@ -702,7 +704,7 @@ void tst_StepsWindow::longLinesWrap() {
     computeAndRest(a, b, c);
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
-    auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
+    auto* text = qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps));
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(text->document()->size().width() <= text->viewport()->width());
     int wrapped = 0;

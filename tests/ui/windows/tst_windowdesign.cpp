@@ -14,6 +14,8 @@
 #include "ui/windows/form1design.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/form2design.h"
+#include "ui/windows/stepsdesign.h"
+#include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
 
 using namespace zelmora;
@@ -71,6 +73,7 @@ private slots:
     void mainWindowTabOrder();
     void mainWindowReadingOrder();
     void aboutWindowRows();
+    void stepsWindowRows();
 
 private:
     // The first answer computed and at rest: the answer label and Copy then
@@ -156,6 +159,30 @@ void tst_WindowDesign::aboutWindowRows() {
         QCOMPARE(bool(about->control(row.key)->focusPolicy() & Qt::TabFocus),
                  row.design.takesFocus);
     }
+}
+
+// The 解题过程 window's layouts place its controls; the table gives their
+// names, what a screen reader calls them and the Tab order.
+void tst_WindowDesign::stepsWindowRows() {
+    QVERIFY(answered());
+    m_form->showSteps();
+    auto* steps = m_form->findChild<StepsWindow*>();
+    QVERIFY(steps);
+    QVERIFY(QTest::qWaitForWindowExposed(steps));
+    QList<QWidget*> expected;
+    for (const auto& row : kStepsDesign) {
+        QWidget* control = steps->control(row.key);
+        QVERIFY(control);
+        QCOMPARE(control->objectName(), QLatin1String(row.design.name));
+        // The tab bar reads as the method it shows; its own name is the list's.
+        if (!row.design.accessibleName.empty())
+            QCOMPARE(control->accessibleName(), qs(row.design.accessibleName));
+        if (!row.design.description.empty())
+            QCOMPARE(control->accessibleDescription(), qs(row.design.description));
+        QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), row.design.takesFocus);
+        if (row.design.takesFocus) expected << control;
+    }
+    QCOMPARE(focusChain(expected.first()).mid(0, expected.size()), expected);
 }
 
 QTEST_MAIN(tst_WindowDesign)

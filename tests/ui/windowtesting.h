@@ -15,6 +15,8 @@
 // Steps and texts the window tests share.
 namespace zelmora::windowtesting {
 
+using zelmora::Form1Control;
+
 // The answers the tests compute, as Label8 takes them (CR LF line breaks).
 inline const QString kNoAnswer = QStringLiteral("答案");
 inline const QString kAnswer132 = QStringLiteral(  // 1, -3, 2
@@ -41,10 +43,16 @@ inline bool showActive(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
-// The main window's controls by their design names.
-inline QLineEdit* box(Form1* form, const char* name) { return form->findChild<QLineEdit*>(name); }
-inline QLabel* label(Form1* form, const char* name) { return form->findChild<QLabel*>(name); }
-inline qxbutton* button(Form1* form, const char* name) { return form->findChild<qxbutton*>(name); }
+// The main window's controls by their keys.
+inline QLineEdit* box(Form1* form, Form1Control key) {
+    return qobject_cast<QLineEdit*>(form->control(key));
+}
+inline QLabel* label(Form1* form, Form1Control key) {
+    return qobject_cast<QLabel*>(form->control(key));
+}
+inline qxbutton* button(Form1* form, Form1Control key) {
+    return qobject_cast<qxbutton*>(form->control(key));
+}
 
 // What the pointer resting on widget at `at` (its centre by default) asks
 // for: its tooltip.
@@ -56,16 +64,18 @@ inline void restPointerOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
 
 // Puts the three coefficient texts straight into the boxes.
 inline void fillBoxes(Form1* form, const QString& a, const QString& b, const QString& c) {
-    form->findChild<QLineEdit*>("Text1")->setText(a);
-    form->findChild<QLineEdit*>("Text2")->setText(b);
-    form->findChild<QLineEdit*>("Text3")->setText(c);
+    box(form, Form1Control::BoxA)->setText(a);
+    box(form, Form1Control::BoxB)->setText(b);
+    box(form, Form1Control::BoxC)->setText(c);
 }
 
 // The window's answer slide, with its clock and state.
 inline Slide* slide(Form1* form) { return form->findChild<Slide*>(); }
 
 // Label8's caption with its CR LF line breaks, as Copy takes it.
-inline QString caption(Form1* form) { return form->findChild<AnswerLabel*>("Label8")->caption(); }
+inline QString caption(Form1* form) {
+    return qobject_cast<AnswerLabel*>(form->control(Form1Control::Answer))->caption();
+}
 
 // Beats the slide clock by hand until Timer2 is off (200 beats at most);
 // false if it is still on.

@@ -33,7 +33,6 @@
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/formparts.h"
-#include "ui/windows/mainwindowreading.h"
 #include "ui/windows/stepswindow.h"
 
 namespace zelmora {
@@ -44,10 +43,9 @@ constexpr int kFormWidth = 6015;
 constexpr int kFormHeight = 4215;
 
 // Label8's resting place, where the slide brings every answer to.
-constexpr QPoint kLabel8Home(240, 2040);
+constexpr QPoint kLabel8Home(design(Form1Control::Answer).left, design(Form1Control::Answer).top);
 
 const QColor kFormBackColor(192, 192, 192);
-const QColor kAnswerColor(128, 64, 0);
 
 }  // namespace
 
@@ -61,7 +59,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     setMouseTracking(true);
     m_drag = new WindowDrag(this);
     buildDesign();
-    describeMainWindow(this);
+    describeReading();
 
     // Keys by concern: Ctrl+C as the Copy command, one Compute per Enter.
     auto* copyShortcut = new CopyShortcut(m_copy, this);
@@ -82,8 +80,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     // read again once the focus has moved on.
     connect(m_slide, &Slide::firstAnswerShown, m_label8, [this] {
         m_label8->setFocusPolicy(Qt::TabFocus);
-        setTabOrder(m_compute, m_label8);
-        setTabOrder(m_label8, m_copy);
+        formparts::setTabOrder(kForm1Design, m_controls);
     });
 
     setWindowIcon(artwork::programIcon());
@@ -95,105 +92,54 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 Form1::~Form1() = default;
 
 void Form1::buildDesign() {
-    // Created from the bottom of the stacking order up, so later siblings
-    // lie above earlier ones as in the design.
-    m_label1 = formparts::addLabel(this, "Label1", QString(), 5400, 0, 495, 375);
-    m_drag->addHandle(m_label1);
-
-    m_label6 = formparts::addLabel(this, "Label6", qs(windowtexts::kHint), 240, 960, 4920, 240,
-                                   fonts::rounded(12));
-    m_drag->addHandle(m_label6);
-
-    m_label8 = new AnswerLabel(this);
-    formparts::placeLabel(m_label8, "Label8", kLabel8Home.x(), kLabel8Home.y(), 420, 210);
-    m_label8->setFont(fonts::song(10.5));
-    m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
-    m_label8->setAccessibleDescription(qs(windowtexts::kAnswerDescription));
-    look::setTextColor(m_label8, kAnswerColor);
-    m_drag->addHandle(m_label8);
-    m_label8->setCaption(qs(windowtexts::kNoAnswer));
-
-    formparts::addLabel(this, "Label9", QStringLiteral("X"), 1560, 1320, 150, 285,
-                        fonts::song(14.25));
-    formparts::addLabel(this, "Label10", QStringLiteral("x+"), 3000, 1260, 330, 315,
-                        fonts::song(15.75));
-    formparts::addLabel(this, "Label12", QStringLiteral("= 0"), 4200, 1320, 450, 285,
-                        fonts::song(14.25));
+    m_controls = formparts::buildControls(this, kForm1Design);
+    m_text1 = qobject_cast<QLineEdit*>(control(Form1Control::BoxA));
+    m_text2 = qobject_cast<QLineEdit*>(control(Form1Control::BoxB));
+    m_text3 = qobject_cast<QLineEdit*>(control(Form1Control::BoxC));
+    m_compute = qobject_cast<qxbutton*>(control(Form1Control::Compute));
+    m_copy = qobject_cast<qxbutton*>(control(Form1Control::Copy));
+    m_label8 = qobject_cast<AnswerLabel*>(control(Form1Control::Answer));
+    for (const auto& row : kForm1Design)
+        if (row.design.drags) m_drag->addHandle(control(row.key));
 
     // The Exit and About labels work like buttons, from the keyboard and for
     // assistive technology too.
-    m_label3 = new ActionLabel(qs(windowtexts::kAbout), this);
-    formparts::placeLabel(m_label3, "Label3", 120, 3960, 360, 180);
-    m_label3->setAccessibleDescription(qs(windowtexts::kAboutDescription));
-    connect(m_label3, &ActionLabel::activated, this, &Form1::showAbout);
-
-    auto* shape2 = new OutlineShape(this);  // Shape2: the box around the Exit label
-    shape2->setObjectName(QStringLiteral("Shape2"));
-    shape2->setGeometry(twips::designRect(5400, 0, 495, 375));
-
-    m_label4 = new ActionLabel(qs(windowtexts::kExit), this);
-    formparts::placeLabel(m_label4, "Label4", 5470, 120, 360, 180);
-    m_label4->setAccessibleDescription(qs(windowtexts::kExitDescription));
+    auto* about = qobject_cast<ActionLabel*>(control(Form1Control::About));
+    connect(about, &ActionLabel::activated, this, &Form1::showAbout);
+    auto* exit = qobject_cast<ActionLabel*>(control(Form1Control::Exit));
     // Red under the pointer, black again over the rest of its box (Label1)
     // or the window's bare surface.
-    m_label4->setHoverColor(Qt::red, {m_label1});
-    connect(m_label4, &ActionLabel::activated, this, &Form1::exitRequested);
+    exit->setHoverColor(Qt::red, {control(Form1Control::ExitHandle)});
+    connect(exit, &ActionLabel::activated, this, &Form1::exitRequested);
 
-    formparts::addLabel(this, "Label5", QStringLiteral("2"), 1680, 1200, 105, 210,
-                        fonts::song(10.5));
-
-    m_label2 =
-        formparts::addLabel(this, "Label2", qs(windowtexts::kSignHint), 240, 1680, 1620, 180);
-    m_drag->addHandle(m_label2);
-
-    formparts::addLabel(this, "Label11", QStringLiteral("+"), 1800, 1320, 165, 315,
-                        fonts::song(15.75));
-
-    m_label7 =
-        formparts::addLabel(this, "Label7", qs(windowtexts::kHelpCaption), 600, 3960, 1980, 180);
     // One line of it would be about twice as wide as the window: it is
     // broken at about the window's width.
-    setWrappedToolTip(m_label7, qs(windowtexts::kHelp));
-    m_drag->addHandle(m_label7);
+    setWrappedToolTip(qobject_cast<QLabel*>(control(Form1Control::Help)), qs(windowtexts::kHelp));
 
-    auto makeBox = [this](const char* name, int left, int width, std::u16string_view accessibleName,
-                          QChar term) {
-        auto* box = new CoefficientBox(this);
-        accessibility::exposeBox(box);  // before a screen reader first asks for it
-        box->setObjectName(QLatin1String(name));
-        box->setGeometry(twips::designRect(left, 1320, width, 270));
-        box->setTextMargins(0, 0, 0, 0);
-        box->setAccessibleName(qs(accessibleName));
-        box->setAccessibleDescription(
-            accessibility::spokenText(qs(windowtexts::kBoxDescription).arg(term)));
+    for (QLineEdit* box : {m_text1, m_text2, m_text3})
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
-        return box;
-    };
-    m_text1 = makeBox("Text1", 240, 1335, windowtexts::kBoxA, u'a');
-    m_text2 = makeBox("Text2", 2040, 975, windowtexts::kBoxB, u'b');
-    m_text3 = makeBox("Text3", 3360, 735, windowtexts::kBoxC, u'c');
-
-    m_compute = new qxbutton(qs(windowtexts::kIdle), this);
-    m_compute->setObjectName(QStringLiteral("qxbutton1"));
-    m_compute->setGeometry(twips::designRect(4800, 1280, 855, 375));
-    m_compute->setShowFocusRect(true);  // Tab reaches it: it shows where the focus is
-    m_compute->setAccessibleDescription(qs(windowtexts::kComputeDescription));
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
-
-    m_copy = new qxbutton(qs(windowtexts::kCopy), this);
-    m_copy->setObjectName(QStringLiteral("copy"));
-    m_copy->setGeometry(twips::designRect(120, 3480, 1095, 375));
-    m_copy->setShowFocusRect(true);
-    m_copy->setAccessibleDescription(qs(windowtexts::kCopyDescription));
     m_copy->hide();
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
 
-    setTabOrder(m_text1, m_text2);
-    setTabOrder(m_text2, m_text3);
-    setTabOrder(m_text3, m_compute);
-    setTabOrder(m_compute, m_copy);
-    setTabOrder(m_copy, m_label3);
-    setTabOrder(m_label3, m_label4);
+    formparts::setTabOrder(kForm1Design, m_controls);
+}
+
+void Form1::describeReading() {
+    QList<QWidget*> order;
+    QList<QWidget*> pieces;
+    QWidget* afterPieces = nullptr;  // the equation's text is read just before it
+    for (const auto& row : kForm1Design) {
+        if (row.design.reading == Reading::InEquation) {
+            pieces.append(control(row.key));
+        } else if (row.design.reading == Reading::InOrder) {
+            if (!pieces.isEmpty() && !afterPieces) afterPieces = control(row.key);
+            order.append(control(row.key));
+        }
+    }
+    accessibility::addReading(this, accessibility::spokenText(qs(windowtexts::kEquationReading)),
+                              afterPieces, pieces);
+    accessibility::setReadingOrder(this, order);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

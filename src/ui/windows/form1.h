@@ -3,11 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "solver/graph.h"
 #include "ui/behaviour/slide.h"
 #include "ui/look/artwork.h"
+#include "ui/windows/form1design.h"
 #include "ui/windows/stepswindow.h"
 
 class QLabel;
@@ -38,9 +40,11 @@ class WindowDrag;
 // The window builds the design, reads the boxes, calls the solver and shows
 // the result; the slide (Slide, a child object, found by tests with
 // findChild), the dragging (WindowDrag) and the keys (keyfilters.h) are units
-// of their own. The controls carry their design names as object names
-// ("Text1", "Label8", "qxbutton1", "copy", ...). Places are designed in
-// twips; one pixel is 15 twips of Qt's device-independent pixels.
+// of their own. The controls are built from the design's table
+// (form1design.h), a row per control, and found by their keys (control());
+// they carry their design names as object names ("Text1", "Label8",
+// "qxbutton1", "copy", ...). Places are designed in twips; one pixel is 15
+// twips of Qt's device-independent pixels.
 //
 // Keyboard: Tab runs through Text1, Text2, Text3, Compute, from the first
 // answer on the answer label and Copy, then About and Exit; Enter in a box
@@ -56,6 +60,9 @@ class Form1 : public QWidget {
 public:
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
+
+    // The control the design's row `key` built.
+    QWidget* control(Form1Control key) const { return m_controls[static_cast<std::size_t>(key)]; }
 
     // The Solve command, run by a click of the Compute button or by Enter in
     // a coefficient box: solves the equation in the three boxes and either
@@ -108,6 +115,10 @@ private:
     void copyAnswer();
 
     void buildDesign();
+    // What a screen reader finds: the controls in the table's order, and
+    // the equation row as one text, «方程 a·x² + b·x + c = 0» in words, in
+    // place of its scattered pieces.
+    void describeReading();
     // The worked solution of a Compute, or why it failed, kept for the
     // 解题过程 window; whether there is any; and the window filled with it.
     void keepSteps(const SolveResult& result);
@@ -127,17 +138,14 @@ private:
     // An image rather than a pixmap: the ready-made pixels are drawn where
     // they lie, without the copy a pixmap would make of them.
     artwork::Background m_background{QStringLiteral("background")};
+    // Every control of the design, in the table's order; the ones the
+    // window works with, typed.
+    std::array<QWidget*, kForm1Design.size()> m_controls{};
     QLineEdit* m_text1 = nullptr;     // Text1: coefficient a
     QLineEdit* m_text2 = nullptr;     // Text2: coefficient b
     QLineEdit* m_text3 = nullptr;     // Text3: coefficient c
     qxbutton* m_compute = nullptr;    // qxbutton1: the Compute button
     qxbutton* m_copy = nullptr;       // copy: the Copy button
-    QLabel* m_label1 = nullptr;       // Label1: invisible handle over the Exit box
-    QLabel* m_label2 = nullptr;       // Label2: "（负数需要带符号）"
-    ActionLabel* m_label3 = nullptr;  // Label3: the About label
-    ActionLabel* m_label4 = nullptr;  // Label4: the Exit label
-    QLabel* m_label6 = nullptr;       // Label6: the three-step hint
-    QLabel* m_label7 = nullptr;       // Label7: the help label with the tooltip
     AnswerLabel* m_label8 = nullptr;  // Label8: the answer label
     Form2* m_form2 = nullptr;         // Form2: the About window
 

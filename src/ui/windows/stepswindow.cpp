@@ -31,6 +31,8 @@
 #include "ui/look/windowtexts.h"
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
+#include "ui/windows/form1.h"
+#include "ui/windows/formparts.h"
 
 namespace zelmora {
 namespace {
@@ -71,13 +73,9 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_drag = new WindowDrag(this);
 
     m_title = new QLabel(qs(windowtexts::kStepsTitle), this);
-    m_title->setObjectName(QStringLiteral("title"));
     m_title->setFont(fonts::kai(12));  // as the About window's title line
-    m_drag->addHandle(m_title);
 
     m_methods = new QTabBar(this);
-    m_methods->setObjectName(QStringLiteral("methods"));
-    m_methods->setAccessibleName(qs(windowtexts::kMethods));
     m_methods->setDrawBase(false);
     m_methods->setExpanding(false);
     m_methods->setFocusPolicy(Qt::StrongFocus);
@@ -95,7 +93,6 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 
     m_text = new QTextEdit(this);
     accessibility::exposeSpokenLines(m_text);  // before a screen reader first asks for it
-    m_text->setObjectName(QStringLiteral("steps"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -112,16 +109,11 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     palette.setColor(QPalette::Base, Qt::transparent);
     m_text->setPalette(palette);
     m_text->viewport()->setAutoFillBackground(false);
-    m_text->setAccessibleName(qs(windowtexts::kStepsTitle));
     m_text->setAccessibleDescription(
         windowtexts::stepsDescription(qs(methodName(Method::Formula))));
 
     m_copy = new qxbutton(qs(windowtexts::kStepsCopy), this);
-    m_copy->setObjectName(QStringLiteral("copy"));
-    m_copy->setAccessibleDescription(qs(windowtexts::kStepsCopyDescription));
     m_close = new qxbutton(qs(windowtexts::kStepsClose), this);
-    m_close->setObjectName(QStringLiteral("close"));
-    m_close->setAccessibleDescription(qs(windowtexts::kStepsCloseDescription));
     for (qxbutton* button : {m_copy, m_close}) {
         button->setShowFocusRect(true);
         button->setFixedSize(twips::toPixels(615), twips::toPixels(375));  // the About OK button's
@@ -149,10 +141,23 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     body->addWidget(m_parabola);
     layout->addLayout(body, 1);
     layout->addLayout(buttons);
-    setTabOrder(m_methods, m_text);
-    setTabOrder(m_text, m_parabola);
-    setTabOrder(m_parabola, m_copy);
-    setTabOrder(m_copy, m_close);
+    for (auto [key, widget] : {std::pair<StepsControl, QWidget*>{StepsControl::Title, m_title},
+                               {StepsControl::Methods, m_methods},
+                               {StepsControl::Steps, m_text},
+                               {StepsControl::Parabola, m_parabola},
+                               {StepsControl::Copy, m_copy},
+                               {StepsControl::Close, m_close}})
+        m_controls[static_cast<std::size_t>(key)] = widget;
+    for (const auto& row : kStepsDesign) {
+        QWidget* widget = control(row.key);
+        widget->setObjectName(QLatin1String(row.design.name));
+        if (!row.design.accessibleName.empty())
+            widget->setAccessibleName(qs(row.design.accessibleName));
+        if (!row.design.description.empty())
+            widget->setAccessibleDescription(qs(row.design.description));
+        if (row.design.drags) m_drag->addHandle(widget);
+    }
+    formparts::setTabOrder(kStepsDesign, m_controls);
 
     roundshape::apply(this, roundshape::kCorner);
 }
@@ -160,8 +165,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
 QRect StepsWindow::openerKeepClear() const {
     const QWidget* opener = parentWidget();
     QRect keep;
-    for (const char* name : {"Text1", "Text2", "Text3", "qxbutton1", "Label8"}) {
-        if (auto* part = opener->findChild<QWidget*>(QLatin1String(name))) {
+    if (const auto* form = qobject_cast<const Form1*>(opener)) {
+        using enum Form1Control;
+        for (Form1Control key : {BoxA, BoxB, BoxC, Compute, Answer}) {
+            const QWidget* part = form->control(key);
             keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
         }
     }

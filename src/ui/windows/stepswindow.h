@@ -3,11 +3,13 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <optional>
 
 #include "solver/graph.h"
 #include "solver/steps.h"
 #include "ui/look/artwork.h"
+#include "ui/windows/stepsdesign.h"
 
 class QLabel;
 class QTabBar;
@@ -59,6 +61,9 @@ public:
     };
 
     explicit StepsWindow(QWidget* parent = nullptr);
+
+    // The control the design's row `key` names (stepsdesign.h).
+    QWidget* control(StepsControl key) const { return m_controls[static_cast<std::size_t>(key)]; }
 
     // Shows an equation's pages, replacing what was shown: the remembered
     // method where it applies, else 公式法, else the first page.
@@ -114,6 +119,7 @@ private:
     qxbutton* m_copy = nullptr;
     qxbutton* m_close = nullptr;
     WindowDrag* m_drag = nullptr;
+    std::array<QWidget*, kStepsDesign.size()> m_controls{};  // in the table's order
 };
 
 }  // namespace zelmora

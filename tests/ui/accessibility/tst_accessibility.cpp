@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <variant>
 
 #ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
 #include <QtGui/private/qguiapplication_p.h>
@@ -20,10 +21,14 @@
 
 using zelmora::Form1;
 using zelmora::Form2;
+using zelmora::Form2Control;
 using zelmora::qxbutton;
 using namespace zelmora::windowtesting;
 
 namespace {
+
+// A control of the main window or of the About window; none: the window.
+using Control = std::variant<std::monostate, Form1Control, Form2Control>;
 
 // What assistive technology was told about one object: the event, and what
 // it could read from the object at that moment.
@@ -107,16 +112,18 @@ private slots:
     void focusNamedWhenKeyboardComesBack();
 
 private:
-    QWidget* find(const QString& window, const QString& name);
+    QWidget* find(const QString& window, const Control& object = {});
 };
 
-QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
-    QWidget* top = m_form;
+QWidget* tst_Accessibility::find(const QString& window, const Control& object) {
     if (window == "about") {
         m_form->showAbout();
-        top = m_form->findChild<Form2*>();
+        auto* about = m_form->findChild<Form2*>();
+        if (const auto* key = std::get_if<Form2Control>(&object)) return about->control(*key);
+        return about;
     }
-    return name.isEmpty() ? top : top->findChild<QWidget*>(name);
+    if (const auto* key = std::get_if<Form1Control>(&object)) return m_form->control(*key);
+    return m_form;
 }
 
 // Every box, button and the answer label has a Chinese name and a short
@@ -124,39 +131,36 @@ QWidget* tst_Accessibility::find(const QString& window, const QString& name) {
 // buttons that take the focus, the answer label takes none before an answer.
 void tst_Accessibility::names_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("object");
+    QTest::addColumn<Control>("object");
     QTest::addColumn<int>("role");  // NoRole: not checked
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("focusable");
 
     const int box = QAccessible::EditableText, button = QAccessible::PushButton;
-    QTest::newRow("main window") << "main"
-                                 << "" << int(QAccessible::Window) << "Zelmora" << false;
-    QTest::newRow("Text1") << "main"
-                           << "Text1" << box << "二次项系数 a" << true;
-    QTest::newRow("Text2") << "main"
-                           << "Text2" << box << "一次项系数 b" << true;
-    QTest::newRow("Text3") << "main"
-                           << "Text3" << box << "常数项 c" << true;
-    QTest::newRow("Compute") << "main"
-                             << "qxbutton1" << button << "计算" << true;
-    QTest::newRow("Copy") << "main"
-                          << "copy" << button << "复制结果" << true;
-    QTest::newRow("answer label") << "main"
-                                  << "Label8" << int(QAccessible::StaticText) << "答案" << false;
-    QTest::newRow("Exit label") << "main"
-                                << "Label4" << button << "退出" << true;
-    QTest::newRow("About label") << "main"
-                                 << "Label3" << button << "关于" << true;
-    QTest::newRow("About window") << "about"
-                                  << "" << int(QAccessible::Dialog) << "关于计算器" << false;
-    QTest::newRow("About OK") << "about"
-                              << "qxbutton1" << button << "确定" << true;
+    QTest::newRow("main window") << "main" << Control() << int(QAccessible::Window) << "Zelmora"
+                                 << false;
+    QTest::newRow("Text1") << "main" << Control(Form1Control::BoxA) << box << "二次项系数 a"
+                           << true;
+    QTest::newRow("Text2") << "main" << Control(Form1Control::BoxB) << box << "一次项系数 b"
+                           << true;
+    QTest::newRow("Text3") << "main" << Control(Form1Control::BoxC) << box << "常数项 c" << true;
+    QTest::newRow("Compute") << "main" << Control(Form1Control::Compute) << button << "计算"
+                             << true;
+    QTest::newRow("Copy") << "main" << Control(Form1Control::Copy) << button << "复制结果" << true;
+    QTest::newRow("answer label") << "main" << Control(Form1Control::Answer)
+                                  << int(QAccessible::StaticText) << "答案" << false;
+    QTest::newRow("Exit label") << "main" << Control(Form1Control::Exit) << button << "退出"
+                                << true;
+    QTest::newRow("About label") << "main" << Control(Form1Control::About) << button << "关于"
+                                 << true;
+    QTest::newRow("About window") << "about" << Control() << int(QAccessible::Dialog)
+                                  << "关于计算器" << false;
+    QTest::newRow("About OK") << "about" << Control(Form2Control::Ok) << button << "确定" << true;
 }
 
 void tst_Accessibility::names() {
     QFETCH(QString, window);
-    QFETCH(QString, object);
+    QFETCH(Control, object);
     QFETCH(int, role);
     QFETCH(QString, name);
     QFETCH(bool, focusable);
@@ -167,7 +171,7 @@ void tst_Accessibility::names() {
     if (role != QAccessible::NoRole) QCOMPARE(int(iface->role()), role);
     QCOMPARE(iface->text(QAccessible::Name), name);
     QVERIFY(!iface->text(QAccessible::Description).isEmpty());
-    if (!object.isEmpty()) {
+    if (!std::holds_alternative<std::monostate>(object)) {
         QVERIFY(reachable(QAccessible::queryAccessibleInterface(widget->window()), iface));
         QCOMPARE(bool(iface->state().focusable), focusable);
         QCOMPARE(widget->focusPolicy() != Qt::NoFocus, focusable);
@@ -178,7 +182,8 @@ void tst_Accessibility::names() {
 // a Compute (how it reads a caption is tst_answerlabelaccessible's).
 void tst_Accessibility::answerText() {
     slide(m_form)->setManualClock(true);
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(find("main", "Label8"));
+    QAccessibleInterface* iface =
+        QAccessible::queryAccessibleInterface(find("main", Form1Control::Answer));
     QCOMPARE(iface->text(QAccessible::Value), kNoAnswer);
     fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
@@ -196,26 +201,21 @@ void tst_Accessibility::answerText() {
 // their press action, with the same effect as a click.
 void tst_Accessibility::pressActions_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("object");
-    QTest::newRow("Compute") << "main"
-                             << "qxbutton1";
-    QTest::newRow("Copy") << "main"
-                          << "copy";
-    QTest::newRow("About label") << "main"
-                                 << "Label3";
-    QTest::newRow("Exit label") << "main"
-                                << "Label4";
-    QTest::newRow("About OK") << "about"
-                              << "qxbutton1";
+    QTest::addColumn<Control>("object");
+    QTest::newRow("Compute") << "main" << Control(Form1Control::Compute);
+    QTest::newRow("Copy") << "main" << Control(Form1Control::Copy);
+    QTest::newRow("About label") << "main" << Control(Form1Control::About);
+    QTest::newRow("Exit label") << "main" << Control(Form1Control::Exit);
+    QTest::newRow("About OK") << "about" << Control(Form2Control::Ok);
 }
 
 void tst_Accessibility::pressActions() {
     QFETCH(QString, window);
-    QFETCH(QString, object);
+    QFETCH(Control, object);
     fillBoxes(m_form, "1", "-3", "2");
-    if (object == "copy") {
+    if (object == Control(Form1Control::Copy)) {
         m_form->compute();
-        QTRY_VERIFY(find("main", "copy")->isVisible());
+        QTRY_VERIFY(find("main", Form1Control::Copy)->isVisible());
         QTRY_VERIFY(!slide(m_form)->state().timer2On);
         fillBoxes(m_form, "2", "3", "1");  // Copy takes the caption, not the boxes
     }
@@ -229,24 +229,24 @@ void tst_Accessibility::pressActions() {
     QApplication::clipboard()->clear();
     MessageAnswerer answerer;
     actions->doAction(QAccessibleActionInterface::pressAction());
-    if (object == "qxbutton1" && window == "main") {
+    if (object == Control(Form1Control::Compute)) {
         QTRY_COMPARE(slide(m_form)->answerText(), kAnswer132);
-    } else if (object == "copy") {
+    } else if (object == Control(Form1Control::Copy)) {
         QTRY_COMPARE(answerer.seen().size(), 1);
         QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
-    } else if (object == "Label3") {
+    } else if (object == Control(Form1Control::About)) {
         QVERIFY(m_form->findChild<Form2*>());
         QVERIFY(m_form->findChild<Form2*>()->isVisible());
-    } else if (object == "Label4") {
+    } else if (object == Control(Form1Control::Exit)) {
         QCOMPARE(exitSpy.count(), 1);
     } else {
         QTRY_VERIFY(!m_form->findChild<Form2*>()->isVisible());
     }
-    QCOMPARE(exitSpy.count(), object == "Label4" ? 1 : 0);
+    QCOMPARE(exitSpy.count(), object == Control(Form1Control::Exit) ? 1 : 0);
     // A button's press action clicks it a moment later; by the time it is
     // up again any message of that click has come and gone.
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) QTRY_VERIFY(!button->isDown());
-    QCOMPARE(answerer.seen().size(), object == "copy" ? 1 : 0);
+    QCOMPARE(answerer.seen().size(), object == Control(Form1Control::Copy) ? 1 : 0);
 }
 
 // A new answer is announced once, when it has come to rest and can be read:
@@ -262,7 +262,7 @@ void tst_Accessibility::announcement() {
     QVERIFY(QAccessible::isActive());
 
     slide(m_form)->setManualClock(true);
-    QWidget* label = find("main", "Label8");
+    QWidget* label = find("main", Form1Control::Answer);
     g_listenedTo = label;
     g_heard.clear();
     const QPoint home = label->pos();
@@ -322,13 +322,13 @@ void tst_Accessibility::announcement() {
 void tst_Accessibility::messagesReadWithoutRules() {
     fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
-    QTRY_VERIFY(button(m_form, "copy")->isVisible());
+    QTRY_VERIFY(button(m_form, Form1Control::Copy)->isVisible());
     QTRY_VERIFY(!slide(m_form)->state().timer2On);
     MessageAnswerer answerer([] {
         auto* label = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
         return label ? label->accessibleName() : QStringLiteral("no label");
     });
-    button(m_form, "copy")->click();
+    button(m_form, Form1Control::Copy)->click();
     QTRY_COMPARE(answerer.seen().size(), 1);
     QVERIFY(answerer.seen()[0].text.contains(QString(40, '-')));
     QCOMPARE(answerer.seen()[0].extra,
@@ -347,7 +347,7 @@ void tst_Accessibility::focusNamedWhenKeyboardComesBack() {
 #else
     Listening listening;
     if (!listening.on()) QSKIP("this platform has no accessibility");
-    auto* c = m_form->findChild<QLineEdit*>("Text3");
+    auto* c = box(m_form, Form1Control::BoxC);
     auto heardFocusFirst = [] {
         QList<QAccessible::Event> order;
         for (const Heard& heard : g_heard)
@@ -379,9 +379,9 @@ void tst_Accessibility::focusNamedWhenKeyboardComesBack() {
     c->setText(QStringLiteral("-1"));
     m_form->compute();
     m_form->showSteps();
-    auto* steps = m_form->findChild<QWidget*>("StepsWindow");
+    auto* steps = m_form->findChild<zelmora::StepsWindow*>();
     QVERIFY(QTest::qWaitForWindowActive(steps));
-    QTRY_COMPARE(QApplication::focusWidget(), steps->findChild<QWidget*>("steps"));
+    QTRY_COMPARE(QApplication::focusWidget(), steps->control(zelmora::StepsControl::Steps));
     g_heard.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(m_form->isActiveWindow() && c->hasFocus());

@@ -70,20 +70,20 @@ void tst_Form1Compute::computeEndToEnd_data() {
 
 void tst_Form1Compute::computeEndToEnd() {
     QFETCH(QString, trigger);
-    qxbutton* compute = button(m_form, "qxbutton1");
-    qxbutton* copy = button(m_form, "copy");
-    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
+    qxbutton* compute = button(m_form, Form1Control::Compute);
+    qxbutton* copy = button(m_form, Form1Control::Copy);
+    QCOMPARE(QApplication::focusWidget(), box(m_form, Form1Control::BoxA));
     QVERIFY(!copy->isVisible());
 
-    QTest::keyClicks(box(m_form, "Text1"), "1");
+    QTest::keyClicks(box(m_form, Form1Control::BoxA), "1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text2"));
-    QTest::keyClicks(box(m_form, "Text2"), "-3");
+    QCOMPARE(QApplication::focusWidget(), box(m_form, Form1Control::BoxB));
+    QTest::keyClicks(box(m_form, Form1Control::BoxB), "-3");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text3"));
-    QTest::keyClicks(box(m_form, "Text3"), "2");
+    QCOMPARE(QApplication::focusWidget(), box(m_form, Form1Control::BoxC));
+    QTest::keyClicks(box(m_form, Form1Control::BoxC), "2");
     if (trigger == "box-enter") {
-        QTest::keyClick(box(m_form, "Text3"), Qt::Key_Return);
+        QTest::keyClick(box(m_form, Form1Control::BoxC), Qt::Key_Return);
     } else if (trigger == "mouse") {
         QTest::mouseClick(compute, Qt::LeftButton, {}, compute->rect().center());
     } else {
@@ -98,10 +98,10 @@ void tst_Form1Compute::computeEndToEnd() {
     QCOMPARE(compute->text(), QStringLiteral("计算"));
 
     QTRY_COMPARE(caption(m_form), kAnswer132);
-    QCOMPARE(label(m_form, "Label8")->text(), shown(kAnswer132));
+    QCOMPARE(label(m_form, Form1Control::Answer)->text(), shown(kAnswer132));
     QTRY_VERIFY(!slide(m_form)->state().timer2On);
     QCOMPARE(slide(m_form)->state().left, 240.0f);
-    QCOMPARE(label(m_form, "Label8")->pos(), QPoint(16, 136));
+    QCOMPARE(label(m_form, Form1Control::Answer)->pos(), QPoint(16, 136));
     QTRY_VERIFY(copy->isVisible());
     QVERIFY(!slide(m_form)->state().timer1On);
 
@@ -109,8 +109,8 @@ void tst_Form1Compute::computeEndToEnd() {
     // after Compute.
     compute->setFocus();
     QTest::keyClick(compute, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), label(m_form, "Label8"));
-    QTest::keyClick(label(m_form, "Label8"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label(m_form, Form1Control::Answer));
+    QTest::keyClick(label(m_form, Form1Control::Answer), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), copy);
 
     QApplication::clipboard()->clear();
@@ -151,7 +151,7 @@ void tst_Form1Compute::failureEndings() {
     QFETCH(int, icon);
     QFETCH(QString, captionDuringMessage);
     slide(m_form)->setManualClock(true);
-    qxbutton* compute = button(m_form, "qxbutton1");
+    qxbutton* compute = button(m_form, Form1Control::Compute);
     auto failOnce = [&] {
         MessageAnswerer answerer([compute] { return compute->text(); });
         fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
@@ -174,19 +174,19 @@ void tst_Form1Compute::failureEndings() {
     QCOMPARE(slide(m_form)->state().left, 240.0f);
     slide(m_form)->timer1Tick();
     QCOMPARE(caption(m_form), kNoAnswer);
-    QVERIFY(!button(m_form, "copy")->isVisible());
+    QVERIFY(!button(m_form, Form1Control::Copy)->isVisible());
 
     // After an answer: the answer stays where it rests, Copy stays visible.
     fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
     QVERIFY(slideToRest(m_form));
     slide(m_form)->timer1Tick();
-    QVERIFY(button(m_form, "copy")->isVisible());
-    const QPoint home = label(m_form, "Label8")->pos();
+    QVERIFY(button(m_form, Form1Control::Copy)->isVisible());
+    const QPoint home = label(m_form, Form1Control::Answer)->pos();
     failOnce();
     QCOMPARE(caption(m_form), kAnswer132);
-    QCOMPARE(label(m_form, "Label8")->pos(), home);
-    QVERIFY(button(m_form, "copy")->isVisible());
+    QCOMPARE(label(m_form, Form1Control::Answer)->pos(), home);
+    QVERIFY(button(m_form, Form1Control::Copy)->isVisible());
 
     // While an answer is still leaving: the failure stored "答案", and that
     // is what the wrap swaps in.
@@ -215,7 +215,7 @@ void tst_Form1Compute::failureWhileLeaving_data() {
 void tst_Form1Compute::failureWhileLeaving() {
     QFETCH(bool, answerAtRest);
     QFETCH(QStringList, failing);
-    qxbutton* copy = button(m_form, "copy");
+    qxbutton* copy = button(m_form, Form1Control::Copy);
     if (answerAtRest) {
         fillBoxes(m_form, "1", "-3", "2");
         m_form->compute();
@@ -245,8 +245,8 @@ void tst_Form1Compute::answerClearsCopyButton() {
     QVERIFY(slideToRest(m_form));
     slide(m_form)->timer1Tick();
     QCOMPARE(caption(m_form), kIrrational);
-    const QRect answer = label(m_form, "Label8")->geometry();
-    QVERIFY2(answer.bottom() < button(m_form, "copy")->geometry().top(),
+    const QRect answer = label(m_form, Form1Control::Answer)->geometry();
+    QVERIFY2(answer.bottom() < button(m_form, Form1Control::Copy)->geometry().top(),
              qPrintable(QString("answer ends at %1").arg(answer.bottom())));
     QVERIFY(m_form->rect().contains(answer));
 }
@@ -297,7 +297,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     // Under the decimals, the way to the worked solution.
     const QString offered = decimals + QLatin1Char('\n') + kStepsHint;
     const QString described = heard + QStringLiteral("\n双击、右键或按Ctrl加I查看解题过程");
-    QLabel* answerLabel = label(m_form, "Label8");
+    QLabel* answerLabel = label(m_form, Form1Control::Answer);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(answerLabel);
     const QString idle = reader->text(QAccessible::Description);
     QVERIFY(answerLabel->toolTip().isEmpty());
@@ -311,8 +311,8 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     QApplication::clipboard()->clear();
     {
         MessageAnswerer answerer;
-        QTRY_VERIFY(button(m_form, "copy")->isVisible());
-        button(m_form, "copy")->click();
+        QTRY_VERIFY(button(m_form, Form1Control::Copy)->isVisible());
+        button(m_form, Form1Control::Copy)->click();
     }
     QCOMPARE(QApplication::clipboard()->text(), answer);
 

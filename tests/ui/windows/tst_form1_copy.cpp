@@ -80,7 +80,7 @@ void tst_Form1Copy::copyMessage() {
 
     QApplication::clipboard()->clear();
     const int before = answerer.seen().size();
-    qxbutton* copy = button(m_form, "copy");
+    qxbutton* copy = button(m_form, Form1Control::Copy);
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QCOMPARE(answerer.seen().size(), before + 1);
     const QString expected = QStringLiteral("一元二次方程： ") + equation +
@@ -97,18 +97,20 @@ void tst_Form1Copy::copyMessage() {
 // tst_keyfilters' table.
 void tst_Form1Copy::copyShortcut_data() {
     QTest::addColumn<bool>("answered");
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Form1Control>("focus");
     QTest::addColumn<bool>("select");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("no selection, Copy shown") << true << "Text2" << false << kAnswer132 << 1;
-    QTest::newRow("Compute focused, Copy shown") << true << "qxbutton1" << false << kAnswer132 << 1;
+    QTest::newRow("no selection, Copy shown")
+        << true << Form1Control::BoxB << false << kAnswer132 << 1;
+    QTest::newRow("Compute focused, Copy shown")
+        << true << Form1Control::Compute << false << kAnswer132 << 1;
 }
 
 void tst_Form1Copy::copyShortcut() {
     QFETCH(bool, answered);
-    QFETCH(QString, focus);
+    QFETCH(Form1Control, focus);
     QFETCH(bool, select);
     QFETCH(QString, clipboard);
     QFETCH(int, messages);
@@ -118,12 +120,12 @@ void tst_Form1Copy::copyShortcut() {
         m_form->compute();
         QVERIFY(slideToRest(m_form));
         slide(m_form)->timer1Tick();
-        QVERIFY(button(m_form, "copy")->isVisible());
+        QVERIFY(button(m_form, Form1Control::Copy)->isVisible());
     }
-    auto* target = m_form->findChild<QWidget*>(focus);
+    auto* target = m_form->control(focus);
     target->setFocus();
     QCOMPARE(QApplication::focusWidget(), target);
-    if (select) box(m_form, "Text2")->selectAll();
+    if (select) box(m_form, Form1Control::BoxB)->selectAll();
 
     QApplication::clipboard()->setText(QStringLiteral("untouched"));
     MessageAnswerer answerer;
@@ -139,7 +141,7 @@ void tst_Form1Copy::copyShortcut() {
 // The hidden Copy button pressed through assistive technology before any
 // answer: nothing is copied and nothing is confirmed.
 void tst_Form1Copy::hiddenCopyIgnoresPress() {
-    qxbutton* copy = button(m_form, "copy");
+    qxbutton* copy = button(m_form, Form1Control::Copy);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(copy);
     QVERIFY(accessible && accessible->actionInterface());
     QApplication::clipboard()->setText(QStringLiteral("untouched"));

@@ -1,5 +1,6 @@
 #include <QScreen>
 #include <QtTest>
+#include <optional>
 
 #include "form1testcase.h"
 #include "messageanswerer.h"
@@ -25,35 +26,37 @@ private slots:
 
 // Where a left-button drag starts decides whether the window moves.
 void tst_Form1Drag::dragFrom_data() {
-    QTest::addColumn<QString>("where");
+    // The control a drag starts on; none: the bare surface.
+    using Where = std::optional<Form1Control>;
+    QTest::addColumn<Where>("where");
     QTest::addColumn<bool>("moves");
-    QTest::newRow("bare surface") << "" << true;
-    QTest::newRow("Exit box outside its caption") << "Label1" << true;
-    QTest::newRow("Label2") << "Label2" << true;
-    QTest::newRow("Label6") << "Label6" << true;
-    QTest::newRow("Label7") << "Label7" << true;
-    QTest::newRow("answer label") << "Label8" << true;
-    QTest::newRow("Exit label") << "Label4" << false;
-    QTest::newRow("About label") << "Label3" << false;
-    QTest::newRow("X") << "Label9" << false;
-    QTest::newRow("2") << "Label5" << false;
-    QTest::newRow("+") << "Label11" << false;
-    QTest::newRow("x+") << "Label10" << false;
-    QTest::newRow("= 0") << "Label12" << false;
-    QTest::newRow("text box") << "Text2" << false;
-    QTest::newRow("Compute button") << "qxbutton1" << false;
+    QTest::newRow("bare surface") << Where() << true;
+    QTest::newRow("Exit box outside its caption") << Where(Form1Control::ExitHandle) << true;
+    QTest::newRow("Label2") << Where(Form1Control::SignHint) << true;
+    QTest::newRow("Label6") << Where(Form1Control::Hint) << true;
+    QTest::newRow("Label7") << Where(Form1Control::Help) << true;
+    QTest::newRow("answer label") << Where(Form1Control::Answer) << true;
+    QTest::newRow("Exit label") << Where(Form1Control::Exit) << false;
+    QTest::newRow("About label") << Where(Form1Control::About) << false;
+    QTest::newRow("X") << Where(Form1Control::EquationX) << false;
+    QTest::newRow("2") << Where(Form1Control::EquationSquare) << false;
+    QTest::newRow("+") << Where(Form1Control::EquationPlus) << false;
+    QTest::newRow("x+") << Where(Form1Control::EquationXPlus) << false;
+    QTest::newRow("= 0") << Where(Form1Control::EquationEquals) << false;
+    QTest::newRow("text box") << Where(Form1Control::BoxB) << false;
+    QTest::newRow("Compute button") << Where(Form1Control::Compute) << false;
 }
 
 void tst_Form1Drag::dragFrom() {
-    QFETCH(QString, where);
+    QFETCH(std::optional<Form1Control>, where);
     QFETCH(bool, moves);
     MessageAnswerer answerer;  // a click on Compute with empty boxes
     QWidget* target = m_form;
     QPoint at(300, 200);
-    if (!where.isEmpty()) {
-        target = m_form->findChild<QWidget*>(where);
+    if (where) {
+        target = m_form->control(*where);
         QVERIFY(target);
-        at = where == "Label1" ? QPoint(1, 1) : target->rect().center();
+        at = where == Form1Control::ExitHandle ? QPoint(1, 1) : target->rect().center();
     }
     m_form->move(300, 300);
     QTRY_COMPARE(m_form->pos(), QPoint(300, 300));

@@ -36,30 +36,35 @@ void tst_Form1Keys::keyboardOnly() {
         }
         return visited;
     };
-    QCOMPARE(QApplication::focusWidget(), box(m_form, "Text1"));
-    QCOMPARE(tabs(6, false),
-             (QStringList{"Text2", "Text3", "qxbutton1", "Label3", "Label4", "Text1"}));
-    QCOMPARE(tabs(3, true), (QStringList{"Label4", "Label3", "qxbutton1"}));
-    QCOMPARE(tabs(3, false), (QStringList{"Label3", "Label4", "Text1"}));
-    QTest::keyClicks(box(m_form, "Text1"), "2");
-    QTest::keyClick(box(m_form, "Text1"), Qt::Key_Tab);
-    QTest::keyClicks(box(m_form, "Text2"), "3");
-    QTest::keyClick(box(m_form, "Text2"), Qt::Key_Tab);
-    QTest::keyClicks(box(m_form, "Text3"), "1");
-    QTest::keyClick(box(m_form, "Text3"), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTest::keyClick(box(m_form, "Text2"), Qt::Key_Enter);  // Enter in a middle box
+    // The controls' object names, as tabs() lists them.
+    auto names = [](std::initializer_list<Form1Control> keys) {
+        QStringList list;
+        for (Form1Control key : keys) list << QLatin1String(design(key).name);
+        return list;
+    };
+    QCOMPARE(QApplication::focusWidget(), box(m_form, Form1Control::BoxA));
+    using enum Form1Control;
+    QCOMPARE(tabs(6, false), names({BoxB, BoxC, Compute, About, Exit, BoxA}));
+    QCOMPARE(tabs(3, true), names({Exit, About, Compute}));
+    QCOMPARE(tabs(3, false), names({About, Exit, BoxA}));
+    QTest::keyClicks(box(m_form, Form1Control::BoxA), "2");
+    QTest::keyClick(box(m_form, Form1Control::BoxA), Qt::Key_Tab);
+    QTest::keyClicks(box(m_form, Form1Control::BoxB), "3");
+    QTest::keyClick(box(m_form, Form1Control::BoxB), Qt::Key_Tab);
+    QTest::keyClicks(box(m_form, Form1Control::BoxC), "1");
+    QTest::keyClick(box(m_form, Form1Control::BoxC), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(box(m_form, Form1Control::BoxB), Qt::Key_Enter);  // Enter in a middle box
     QCOMPARE(slide(m_form)->answerText(), kAnswer231);
-    QTRY_VERIFY(button(m_form, "copy")->isVisible());
+    QTRY_VERIFY(button(m_form, Form1Control::Copy)->isVisible());
 
-    box(m_form, "Text1")->setFocus();
-    QCOMPARE(tabs(8, false), (QStringList{"Text2", "Text3", "qxbutton1", "Label8", "copy", "Label3",
-                                          "Label4", "Text1"}));
-    QCOMPARE(tabs(3, true), (QStringList{"Label4", "Label3", "copy"}));
+    box(m_form, Form1Control::BoxA)->setFocus();
+    QCOMPARE(tabs(8, false), names({BoxB, BoxC, Compute, Answer, Copy, About, Exit, BoxA}));
+    QCOMPARE(tabs(3, true), names({Exit, About, Copy}));
 
     QTRY_COMPARE(caption(m_form), kAnswer231);
     QApplication::clipboard()->clear();
     MessageAnswerer answerer;
-    QTest::keyClick(button(m_form, "copy"), Qt::Key_Return);
+    QTest::keyClick(button(m_form, Form1Control::Copy), Qt::Key_Return);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(QApplication::clipboard()->text(), kAnswer231);
 }
@@ -78,7 +83,7 @@ void tst_Form1Keys::enterHeldInBox() {
     QFETCH(int, messages);
     slide(m_form)->setManualClock(true);
     fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
-    QLineEdit* text3 = box(m_form, "Text3");
+    QLineEdit* text3 = box(m_form, Form1Control::BoxC);
     text3->setFocus();
     MessageAnswerer answerer;
     auto press = [text3](bool autoRepeat) {
@@ -103,7 +108,7 @@ void tst_Form1Keys::enterHeldInBox() {
 // message stays up until a fresh press or a click answers it.
 void tst_Form1Keys::heldEnterKeepsMessageOpen() {
     fillBoxes(m_form, "1", "", "2");
-    QLineEdit* text3 = box(m_form, "Text3");
+    QLineEdit* text3 = box(m_form, Form1Control::BoxC);
     text3->setFocus();
     QTimer::singleShot(50, [] {
         for (int i = 0; i < 3 && QApplication::activeModalWidget(); ++i) {

@@ -56,16 +56,16 @@ void tst_Form1Look::shape() {
         QVERIFY2(mask.contains(inside),
                  qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
     // Places from the design: twips / 15, rounded.
-    QCOMPARE(box(m_form, "Text1")->geometry(), QRect(16, 88, 89, 18));
-    QCOMPARE(button(m_form, "qxbutton1")->geometry(), QRect(320, 85, 57, 25));
-    QCOMPARE(button(m_form, "copy")->geometry(), QRect(8, 232, 73, 25));
-    QCOMPARE(label(m_form, "Label4")->pos(), QPoint(365, 8));
-    QCOMPARE(label(m_form, "Label1")->geometry(), QRect(360, 0, 33, 25));
+    QCOMPARE(box(m_form, Form1Control::BoxA)->geometry(), QRect(16, 88, 89, 18));
+    QCOMPARE(button(m_form, Form1Control::Compute)->geometry(), QRect(320, 85, 57, 25));
+    QCOMPARE(button(m_form, Form1Control::Copy)->geometry(), QRect(8, 232, 73, 25));
+    QCOMPARE(label(m_form, Form1Control::Exit)->pos(), QPoint(365, 8));
+    QCOMPARE(label(m_form, Form1Control::ExitHandle)->geometry(), QRect(360, 0, 33, 25));
 }
 
 // The help text shows as a tooltip no wider than the window, its text whole.
 void tst_Form1Look::helpTooltip() {
-    QLabel* help = label(m_form, "Label7");
+    QLabel* help = label(m_form, Form1Control::Help);
     QString whole = help->toolTip();
     QCOMPARE(whole.remove(QLatin1Char('\n')),
              QStringLiteral("注意，如果a、b、c的值为小数，需要用“/”符号转换为分数，如：1.11请用/"
@@ -86,7 +86,7 @@ void tst_Form1Look::helpTooltip() {
 // The Exit label: red under the pointer, black again over the rest of its
 // box or the window, and a click ends the program.
 void tst_Form1Look::exitLabel() {
-    QLabel* exit = label(m_form, "Label4");
+    QLabel* exit = label(m_form, Form1Control::Exit);
     const QColor initial = exit->palette().color(QPalette::WindowText);
     QCOMPARE(initial, m_form->palette().color(QPalette::WindowText));
 
@@ -100,13 +100,14 @@ void tst_Form1Look::exitLabel() {
     QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     QTest::mouseMove(exit, exit->rect().center());
     QTRY_COMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QTest::mouseMove(label(m_form, "Label8"), QPoint(2, 2));  // over another label: unchanged
-    QTRY_VERIFY(label(m_form, "Label8")->underMouse());
+    QTest::mouseMove(label(m_form, Form1Control::Answer),
+                     QPoint(2, 2));  // over another label: unchanged
+    QTRY_VERIFY(label(m_form, Form1Control::Answer)->underMouse());
     QCOMPARE(exit->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 
     QSignalSpy exitSpy(m_form, &Form1::exitRequested);
     QTest::mouseClick(exit, Qt::RightButton, {}, exit->rect().center());
-    QTest::mouseClick(label(m_form, "Label3"), Qt::LeftButton);
+    QTest::mouseClick(label(m_form, Form1Control::About), Qt::LeftButton);
     m_form->findChild<Form2*>()->hide();
     QCOMPARE(exitSpy.count(), 0);
     QTest::mouseClick(exit, Qt::LeftButton, {}, exit->rect().center());
@@ -116,7 +117,7 @@ void tst_Form1Look::exitLabel() {
 // The pointer resting on the answer while a new one comes in: the decimals
 // of the old answer never stand beside the new one.
 void tst_Form1Look::tooltipFollowsAnswer() {
-    QLabel* answer = label(m_form, "Label8");
+    QLabel* answer = label(m_form, Form1Control::Answer);
     fillBoxes(m_form, "1", "1", "-1");
     m_form->compute();
     QTRY_VERIFY(caption(m_form).contains(QStringLiteral("根号5")) &&
@@ -141,7 +142,7 @@ void tst_Form1Look::tooltipClearOfLines() {
     fillBoxes(m_form, "2", "-4", "-1");
     m_form->compute();
     QVERIFY(slideToRest(m_form));
-    auto* answer = m_form->findChild<zelmora::AnswerLabel*>("Label8");
+    auto* answer = qobject_cast<zelmora::AnswerLabel*>(m_form->control(Form1Control::Answer));
     const int lines = int(shown(kIrrational).count(QLatin1Char('\n'))) + 1;
     const QRect screen = m_form->screen()->geometry();
     for (int bottom : {0, 1}) {
@@ -180,7 +181,7 @@ void tst_Form1Look::boxShowsStart_data() {
 void tst_Form1Look::boxShowsStart() {
     QFETCH(QString, text);
     QFETCH(QString, leave);
-    QLineEdit* c = box(m_form, "Text3");
+    QLineEdit* c = box(m_form, Form1Control::BoxC);
     // The same text in a box of the same size that never scrolled.
     QLineEdit reference(m_form);
     reference.setGeometry(c->geometry());
@@ -191,7 +192,7 @@ void tst_Form1Look::boxShowsStart() {
     reference.hide();
 
     if (leave == "outside") {
-        box(m_form, "Text1")->setFocus();
+        box(m_form, Form1Control::BoxA)->setFocus();
         c->setText(text);
     } else {
         c->setFocus();
@@ -204,7 +205,7 @@ void tst_Form1Look::boxShowsStart() {
         if (leave == "tab")
             QTest::keyClick(c, Qt::Key_Tab);
         else
-            QTest::mouseClick(box(m_form, "Text1"), Qt::LeftButton);
+            QTest::mouseClick(box(m_form, Form1Control::BoxA), Qt::LeftButton);
         QTRY_VERIFY(!c->hasFocus());
     }
     QCOMPARE(c->grab().toImage(), reference.grab().toImage());
@@ -219,24 +220,24 @@ void tst_Form1Look::boxShowsStart() {
 // Every control that takes the keyboard focus shows where it is: a dotted
 // rectangle inside it, in its text colour, only while it has the focus.
 void tst_Form1Look::focusMark_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<Form1Control>("control");
     QTest::addColumn<int>("inset");
-    QTest::newRow("Compute") << "qxbutton1" << 3;
-    QTest::newRow("Copy") << "copy" << 3;
-    QTest::newRow("About label") << "Label3" << 0;
-    QTest::newRow("Exit label") << "Label4" << 0;
+    QTest::newRow("Compute") << Form1Control::Compute << 3;
+    QTest::newRow("Copy") << Form1Control::Copy << 3;
+    QTest::newRow("About label") << Form1Control::About << 0;
+    QTest::newRow("Exit label") << Form1Control::Exit << 0;
 }
 
 void tst_Form1Look::focusMark() {
-    QFETCH(QString, control);
+    QFETCH(Form1Control, control);
     QFETCH(int, inset);
-    auto* widget = m_form->findChild<QWidget*>(control);
+    auto* widget = m_form->control(control);
     QVERIFY(widget);
     widget->show();
     // Labels take the focus only when made to; the mark is theirs anyway.
     if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
-    box(m_form, "Text1")->setFocus();
-    QTRY_VERIFY(box(m_form, "Text1")->hasFocus());
+    box(m_form, Form1Control::BoxA)->setFocus();
+    QTRY_VERIFY(box(m_form, Form1Control::BoxA)->hasFocus());
     const QImage without = widget->grab().toImage();
     widget->setFocus();
     QTRY_VERIFY(widget->hasFocus());
@@ -265,7 +266,7 @@ void tst_Form1Look::focusMark() {
         qPrintable(QString("%1 of %2 pixels of the rectangle changed").arg(shown).arg(perimeter)));
 
     // Gone with the focus.
-    box(m_form, "Text1")->setFocus();
+    box(m_form, Form1Control::BoxA)->setFocus();
     QTRY_VERIFY(!widget->hasFocus());
     QVERIFY(changedOnMark(with, widget->grab().toImage()) * 4 >= perimeter);
 }

@@ -8,7 +8,9 @@
 #include "ui/windows/form2.h"
 
 using zelmora::Form1;
+using zelmora::Form1Control;
 using zelmora::Form2;
+using zelmora::Form2Control;
 using zelmora::qxbutton;
 
 class tst_Form2 : public QObject {
@@ -20,7 +22,7 @@ private slots:
     void design();
 
 private:
-    void openAbout() { QTest::mouseClick(m_form->findChild<QLabel*>("Label3"), Qt::LeftButton); }
+    void openAbout() { QTest::mouseClick(m_form->control(Form1Control::About), Qt::LeftButton); }
     Form1* m_form = nullptr;
 };
 
@@ -49,7 +51,7 @@ void tst_Form2::openAndHide() {
     QCOMPARE(m_form->findChildren<Form2*>().size(), 1);
     QCOMPARE(m_form->findChild<Form2*>(), form2);
 
-    auto* ok = form2->findChild<qxbutton*>("qxbutton1");
+    auto* ok = qobject_cast<qxbutton*>(form2->control(Form2Control::Ok));
     const QPoint place = form2->pos();
     const QList<std::function<void()>> closers = {
         [ok] { QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center()); },
@@ -78,13 +80,14 @@ void tst_Form2::design() {
     QCOMPARE(form2->size(), QSize(297, 169));
     QCOMPARE(form2->windowTitle(), QStringLiteral("关于计算器"));
     QVERIFY(form2->windowFlags() & Qt::FramelessWindowHint);
-    auto colour = [form2](const char* name) {
-        return form2->findChild<QLabel*>(name)->palette().color(QPalette::WindowText);
+    auto colour = [form2](Form2Control key) {
+        return form2->control(key)->palette().color(QPalette::WindowText);
     };
-    QCOMPARE(colour("Label10"), QColor(0, 0, 255));
-    QCOMPARE(colour("Label2"), QColor(128, 0, 0));
-    QCOMPARE(form2->findChild<qxbutton*>("qxbutton1")->geometry(), QRect(248, 136, 41, 25));
-    QVERIFY(form2->findChild<qxbutton*>("qxbutton1")->showFocusRect());
+    QCOMPARE(colour(Form2Control::Radicals), QColor(0, 0, 255));
+    QCOMPARE(colour(Form2Control::Limits), QColor(128, 0, 0));
+    auto* ok = qobject_cast<qxbutton*>(form2->control(Form2Control::Ok));
+    QCOMPARE(ok->geometry(), QRect(248, 136, 41, 25));
+    QVERIFY(ok->showFocusRect());
 }
 
 QTEST_MAIN(tst_Form2)

@@ -41,7 +41,7 @@ void tst_HighDpi::keepsDesignSize() {
     QCOMPARE(m_ratio, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("2")).toDouble());
     QCOMPARE(m_form->size(), QSize(401, 281));
     QCOMPARE(m_frame.size(), QSize(401, 281) * m_ratio);
-    QCOMPARE(m_form->findChild<QLabel*>("Label4")->pos(), QPoint(365, 8));
+    QCOMPARE(m_form->control(zelmora::Form1Control::Exit)->pos(), QPoint(365, 8));
     const QRegion mask = m_form->mask();
     QCOMPARE(mask.boundingRect(), QRect(0, 0, 401, 281));
     for (QPoint corner : {QPoint(0, 0), QPoint(400, 0), QPoint(0, 280), QPoint(400, 280)})

@@ -99,7 +99,7 @@ private slots:
 
 void tst_KeyHold::heldKey_data() {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("focus");
+    QTest::addColumn<Form1Control>("focus");
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<int>("busyLoops");
     QTest::addColumn<int>("rests");
@@ -109,20 +109,20 @@ void tst_KeyHold::heldKey_data() {
     const QStringList empty{"1", "", "2"};
     for (int busy : {0, 3}) {
         const QByteArray load = busy ? " busy" : " idle";
-        QTest::newRow("Enter in a box," + load) << "Return"
-                                                << "Text3" << answer << busy << 1 << 0;
-        QTest::newRow("Space on Compute," + load) << "space"
-                                                  << "qxbutton1" << answer << busy << 1 << 0;
-        QTest::newRow("Enter on Compute," + load) << "Return"
-                                                  << "qxbutton1" << answer << busy << 1 << 0;
-        QTest::newRow("Enter in an empty box," + load) << "Return"
-                                                       << "Text3" << empty << busy << 0 << 1;
+        QTest::newRow("Enter in a box," + load)
+            << "Return" << Form1Control::BoxC << answer << busy << 1 << 0;
+        QTest::newRow("Space on Compute," + load)
+            << "space" << Form1Control::Compute << answer << busy << 1 << 0;
+        QTest::newRow("Enter on Compute," + load)
+            << "Return" << Form1Control::Compute << answer << busy << 1 << 0;
+        QTest::newRow("Enter in an empty box," + load)
+            << "Return" << Form1Control::BoxC << empty << busy << 0 << 1;
     }
 }
 
 void tst_KeyHold::heldKey() {
     QFETCH(QString, key);
-    QFETCH(QString, focus);
+    QFETCH(Form1Control, focus);
     QFETCH(QStringList, boxes);
     QFETCH(int, busyLoops);
     QFETCH(int, rests);
@@ -131,14 +131,14 @@ void tst_KeyHold::heldKey() {
     FakeKeyboard keys;
     if (!keys.isReady()) QSKIP("no XTEST on this display");
     fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
-    auto* target = m_form->findChild<QWidget*>(focus);
+    auto* target = m_form->control(focus);
     QVERIFY(target);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
 
     BusyLoad load(busyLoops);
     QVERIFY(load.started());
-    HoldWatch watch(m_form->findChild<QWidget*>("Label8"));
+    HoldWatch watch(m_form->control(Form1Control::Answer));
     // Whatever is still up once the hold is over is closed by a fresh tap.
     bool closed = false;
     watch.onMarker = [&] {

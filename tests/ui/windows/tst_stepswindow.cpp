@@ -24,6 +24,7 @@
 using zelmora::Form1;
 using zelmora::ParabolaView;
 using zelmora::qxbutton;
+using zelmora::StepsControl;
 using zelmora::StepsWindow;
 using namespace zelmora::windowtesting;
 
@@ -112,7 +113,7 @@ private:
 // X server delivers them, so that Qt makes its context menu request of a
 // right click.
 QPoint onAnswer(Form1* form) {
-    return form->findChild<QLabel*>("Label8")->mapTo(form, QPoint(10, 5));
+    return qobject_cast<QLabel*>(form->control(Form1Control::Answer))->mapTo(form, QPoint(10, 5));
 }
 void rightClickAnswer(Form1* form) {
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onAnswer(form));
@@ -147,21 +148,22 @@ private slots:
     void longLinesWrap();
 
 private:
-    QLabel* answer() const { return m_form->findChild<QLabel*>("Label8"); }
-    qxbutton* button(const char* name) const { return m_form->findChild<qxbutton*>(name); }
+    QLabel* answer() const { return qobject_cast<QLabel*>(m_form->control(Form1Control::Answer)); }
     StepsWindow* stepsWindow() const { return m_form->findChild<StepsWindow*>(); }
     QString parabolaCaption() const {
         auto* view = stepsWindow()->findChild<ParabolaView*>();
         return view->isVisible() ? view->caption() : QString();
     }
     QString shownSteps() const {
-        return stepsWindow()->findChild<QTextEdit*>("steps")->toPlainText();
+        return qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps))->toPlainText();
     }
     // Opens the steps window and waits until its text has the keyboard.
     void openSteps();
     // Computes a, b, c with the real clock and waits for the answer to rest.
     void computeAndRest(const QString& a, const QString& b, const QString& c);
-    QTabBar* methods() const { return stepsWindow()->findChild<QTabBar*>("methods"); }
+    QTabBar* methods() const {
+        return qobject_cast<QTabBar*>(stepsWindow()->control(StepsControl::Methods));
+    }
     QStringList tabNames() const {
         QStringList names;
         for (int i = 0; i < methods()->count(); ++i) names << methods()->tabText(i);
@@ -176,7 +178,7 @@ private:
 void tst_StepsWindow::openSteps() {
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
-    QTRY_COMPARE(QApplication::focusWidget(), stepsWindow()->findChild<QTextEdit*>("steps"));
+    QTRY_COMPARE(QApplication::focusWidget(), stepsWindow()->control(StepsControl::Steps));
 }
 
 void tst_StepsWindow::computeAndRest(const QString& a, const QString& b, const QString& c) {
@@ -194,23 +196,27 @@ void tst_StepsWindow::waysToOpen_data() {
     QTest::newRow("right click on the answer")
         << std::function<void(Form1*)>(rightClickAnswer) << true;
     QTest::newRow("Menu key on Compute") << std::function<void(Form1*)>([](Form1* form) {
-        form->findChild<qxbutton*>("qxbutton1")->setFocus();
-        QTest::keyClick(form->findChild<qxbutton*>("qxbutton1"), Qt::Key_Menu);
+        qobject_cast<qxbutton*>(form->control(Form1Control::Compute))->setFocus();
+        QTest::keyClick(qobject_cast<qxbutton*>(form->control(Form1Control::Compute)),
+                        Qt::Key_Menu);
     }) << true;
     QTest::newRow("Shift+F10 on Compute") << std::function<void(Form1*)>([](Form1* form) {
-        form->findChild<qxbutton*>("qxbutton1")->setFocus();
-        QTest::keyClick(form->findChild<qxbutton*>("qxbutton1"), Qt::Key_F10, Qt::ShiftModifier);
+        qobject_cast<qxbutton*>(form->control(Form1Control::Compute))->setFocus();
+        QTest::keyClick(qobject_cast<qxbutton*>(form->control(Form1Control::Compute)), Qt::Key_F10,
+                        Qt::ShiftModifier);
     }) << true;
     QTest::newRow("Shift+F10 in a box") << std::function<void(Form1*)>([](Form1* form) {
-        QLineEdit* box = form->findChild<QLineEdit*>("Text2");
+        QLineEdit* box = qobject_cast<QLineEdit*>(form->control(Form1Control::BoxB));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
     }) << true;
     QTest::newRow("double-click on the answer") << std::function<void(Form1*)>([](Form1* form) {
-        QTest::mouseDClick(form->findChild<QLabel*>("Label8"), Qt::LeftButton, {}, QPoint(10, 5));
+        QTest::mouseDClick(qobject_cast<QLabel*>(form->control(Form1Control::Answer)),
+                           Qt::LeftButton, {}, QPoint(10, 5));
     }) << false;
     QTest::newRow("Ctrl+I") << std::function<void(Form1*)>([](Form1* form) {
-        QTest::keyClick(form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(qobject_cast<QLineEdit*>(form->control(Form1Control::BoxA)), Qt::Key_I,
+                        Qt::ControlModifier);
     }) << false;
 }
 
@@ -238,7 +244,7 @@ void tst_StepsWindow::waysToOpen() {
 // items added under it.
 void tst_StepsWindow::boxMenuKeepsItsOwnItems() {
     computeAndRest("2", "-5", "3");
-    QLineEdit* box = m_form->findChild<QLineEdit*>("Text1");
+    QLineEdit* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     MenuChooser chooser{QString()};
     QTest::keyClick(box, Qt::Key_Menu);
@@ -263,7 +269,7 @@ void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
     QTRY_COMPARE(clipboard->text(), expected);
 
     clipboard->clear();
-    auto* box = m_form->findChild<QLineEdit*>("Text1");
+    auto* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
@@ -275,7 +281,7 @@ void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
     clipboard->clear();
-    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     copy->setFocus();
     QTRY_VERIFY(copy->hasFocus());
     QTest::keyClick(copy, Qt::Key_Space);
@@ -294,7 +300,7 @@ void tst_StepsWindow::escapeAndCloseHide() {
     QTRY_VERIFY(m_form->isActiveWindow());
 
     openSteps();
-    auto* close = stepsWindow()->findChild<qxbutton*>("close");
+    auto* close = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Close));
     QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
     QTRY_VERIFY(!stepsWindow()->isVisible());
 }
@@ -332,7 +338,7 @@ void tst_StepsWindow::newComputeWhileOpen() {
 void tst_StepsWindow::placedBesideEachTimeItOpens() {
     computeAndRest("2", "-5", "3");
     auto keepClear = [this] {
-        const QWidget* first = m_form->findChild<QWidget*>("Text1");
+        const QWidget* first = m_form->control(Form1Control::BoxA);
         const QWidget* label8 = answer();
         return QRect(first->mapToGlobal(QPoint(0, 0)),
                      label8->mapToGlobal(QPoint(label8->width(), label8->height())));
@@ -387,7 +393,8 @@ void tst_StepsWindow::noStepsForAnEmptyBox() {
         QVERIFY(chooser.enabled().isEmpty());
     }
     doubleClickAnswer(m_form);
-    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA)), Qt::Key_I,
+                    Qt::ControlModifier);
     QTest::qWait(50);  // nothing should happen; a few events' time to show it
     QVERIFY(!stepsWindow()->isVisible());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
@@ -413,9 +420,10 @@ void tst_StepsWindow::failureSaysWhy() {
     QVERIFY(!stepsWindow()->findChild<ParabolaView*>()->hasGraph());
     QTest::keyClick(stepsWindow(), Qt::Key_Escape);
     QTRY_VERIFY(m_form->isActiveWindow());
-    QTest::keyClick(m_form->findChild<QLineEdit*>("Text1"), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA)), Qt::Key_I,
+                    Qt::ControlModifier);
     QTRY_VERIFY(stepsShown(why));
-    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QTRY_COMPARE(QApplication::clipboard()->text(), why.join(QStringLiteral("\r\n")));
 }
@@ -451,7 +459,7 @@ void tst_StepsWindow::methodTabsByMouseAndKeyboard() {
                     Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(stepsShown(linesOf(zelmora::Method::Factor)));
 
-    stepsWindow()->findChild<QTextEdit*>("steps")->setFocus();
+    qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::focusWidget(), methods());
     QTest::keyClick(methods(), Qt::Key_Left);
@@ -494,7 +502,7 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
     computeAndRest("3/4", "-3", "2");
     openSteps();
     QClipboard* clipboard = QApplication::clipboard();
-    auto* copy = stepsWindow()->findChild<qxbutton*>("copy");
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     for (int tab = 0; tab < methods()->count(); ++tab) {
         QTest::mouseClick(methods(), Qt::LeftButton, {}, methods()->tabRect(tab).center());
         clipboard->clear();
@@ -517,7 +525,7 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
 // item in a box.
 void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
     computeAndRest("2", "-5", "3");
-    auto* compute = m_form->findChild<qxbutton*>("qxbutton1");
+    auto* compute = qobject_cast<qxbutton*>(m_form->control(Form1Control::Compute));
     compute->setFocus();
     {
         MenuChooser chooser(MenuChooser::kEnterOnly);
@@ -525,7 +533,7 @@ void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
         QCOMPARE(chooser.highlighted(), QStringLiteral("查看解题过程"));
     }
     QTRY_VERIFY(stepsShown(kSteps253));
-    QLineEdit* box = m_form->findChild<QLineEdit*>("Text1");
+    QLineEdit* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     {
         MenuChooser chooser{QString()};
@@ -598,7 +606,7 @@ void tst_StepsWindow::readLineByLine() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(stepsWindow());
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("解题过程"));
-    auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
+    auto* text = qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps));
     QCOMPARE(text->toPlainText(), kSteps253.join(QLatin1Char('\n')));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text);
     QCOMPARE(iface->role(), QAccessible::EditableText);
@@ -696,7 +704,7 @@ void tst_StepsWindow::longLinesWrap() {
     computeAndRest(a, b, c);
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
-    auto* text = stepsWindow()->findChild<QTextEdit*>("steps");
+    auto* text = qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps));
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(text->document()->size().width() <= text->viewport()->width());
     int wrapped = 0;

@@ -14,6 +14,7 @@
 #include "ui/windows/form1.h"
 
 using zelmora::Form1;
+using zelmora::Form1Control;
 
 class tst_DesignFonts : public QObject {
     Q_OBJECT
@@ -40,20 +41,20 @@ void tst_DesignFonts::cleanup() {
 }
 
 void tst_DesignFonts::typedNumbersReadClearly_data() {
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<Form1Control>("box");
     QTest::addColumn<QString>("typed");
     for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-        QTest::newRow(digit) << QStringLiteral("Text1") << QString::fromLatin1(digit);
-    QTest::newRow("Text2 -3/4") << QStringLiteral("Text2") << QStringLiteral("-3/4");
-    QTest::newRow("Text3 111/100") << QStringLiteral("Text3") << QStringLiteral("111/100");
+        QTest::newRow(digit) << Form1Control::BoxA << QString::fromLatin1(digit);
+    QTest::newRow("Text2 -3/4") << Form1Control::BoxB << QStringLiteral("-3/4");
+    QTest::newRow("Text3 111/100") << Form1Control::BoxC << QStringLiteral("111/100");
 }
 
 // Each typed character is drawn with strokes of solid ink, not as thin grey
 // lines, in a face of the size the equation row is laid out for.
 void tst_DesignFonts::typedNumbersReadClearly() {
-    QFETCH(QString, box);
+    QFETCH(Form1Control, box);
     QFETCH(QString, typed);
-    auto* edit = m_form->findChild<QLineEdit*>(box);
+    auto* edit = qobject_cast<QLineEdit*>(m_form->control(box));
     QVERIFY(edit);
     QCOMPARE(QFontInfo(edit->font()).pixelSize(), 12);
     edit->setFocus();
@@ -110,15 +111,16 @@ void tst_DesignFonts::sansCaptionsShareOneCjkFace() {
         families += faces;
         seen << name + QStringLiteral(": ") + QStringList(faces.cbegin(), faces.cend()).join(u',');
     };
-    for (const char* name : {"Label2", "Label3", "Label4", "Label6", "Label7"}) {
-        const auto* label = m_form->findChild<QLabel*>(name);
+    using enum Form1Control;
+    for (Form1Control key : {SignHint, About, Exit, Hint, Help}) {
+        const auto* label = qobject_cast<QLabel*>(m_form->control(key));
         QVERIFY(label);
-        add(QLatin1String(name), label->text(), label->font());
+        add(QLatin1String(design(key).name), label->text(), label->font());
     }
-    const auto* compute = m_form->findChild<QAbstractButton*>("qxbutton1");
+    const auto* compute = qobject_cast<QAbstractButton*>(m_form->control(Compute));
     QVERIFY(compute);
     if (!installed({QStringLiteral("Tahoma"), QStringLiteral("Verdana")}))
-        add(QStringLiteral("qxbutton1"), compute->text(), compute->font());
+        add(QLatin1String(design(Compute).name), compute->text(), compute->font());
     QVERIFY2(families.size() == 1, qPrintable(seen.join(QStringLiteral("; "))));
 }
 

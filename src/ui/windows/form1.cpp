@@ -199,6 +199,9 @@ void Form1::buildDesign() {
     m_copy->setAccessibleDescription(qs(windowtexts::kCopyDescription));
     m_copy->hide();
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
+    // The longest answer, six lines, ends above Copy in whatever face the
+    // system draws the Song captions with.
+    m_label8->setLineRoom(6, m_copy->y() - twips::toPixels(kLabel8Home.y()));
 
     setTabOrder(m_text1, m_text2);
     setTabOrder(m_text2, m_text3);

@@ -70,6 +70,24 @@ inline bool systemDrag(QPoint from, const QList<QPoint>& path,
     }
     return QTest::qWaitFor([done] { return *done; }, delay + 20 * kStepMs);
 }
+
+// A left double-click at (screen coordinates), each press and release a
+// timer's step after the last, well within the double-click time: the first
+// press starts the system's move, which its release ends. Returns once the
+// second release is handled: false if it never was.
+inline bool systemDoubleClick(QPoint at) {
+    using systemdrag_detail::sendPointer;
+    constexpr int kStepMs = 40;
+    sendPointer(at, 0);
+    QTest::qWait(150);
+    const auto done = std::make_shared<bool>(false);
+    int delay = 0;
+    for (const DWORD button :
+         {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+        QTimer::singleShot(delay += kStepMs, [at, button] { sendPointer(at, button); });
+    QTimer::singleShot(delay += 3 * kStepMs, [done] { *done = true; });
+    return QTest::qWaitFor([done] { return *done; }, 5000);
+}
 #endif
 
 }  // namespace zelmora::windowtesting

@@ -99,7 +99,8 @@ void AnswerLabel::ensureLayout() const {
         const QTextLine line = m_layout.lineAt(i);
         glyphBox = std::max(glyphBox, qCeil(line.ascent() + line.descent()));
     }
-    const int gap = (QFontInfo(font()).pixelSize() + 7) / 8;
+    int gap = (QFontInfo(font()).pixelSize() + 7) / 8;
+    if (m_roomLines > 0) gap = std::clamp(m_roomHeight / m_roomLines - glyphBox, 0, gap);
     m_lineHeight = std::max(metrics.lineSpacing(), glyphBox + gap);
 
     // Each line sits in the middle of its own slot, whole pixels apart.
@@ -117,6 +118,13 @@ void AnswerLabel::ensureLayout() const {
 int AnswerLabel::lineHeight() const {
     ensureLayout();
     return m_lineHeight;
+}
+
+void AnswerLabel::setLineRoom(int lines, int height) {
+    m_roomLines = lines;
+    m_roomHeight = height;
+    m_layoutValid = false;
+    if (!m_caption.isNull()) adjustSize();
 }
 
 QSize AnswerLabel::sizeHint() const {

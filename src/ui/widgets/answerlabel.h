@@ -40,6 +40,11 @@ public:
     // Pixels from the top of one line to the top of the next.
     int lineHeight() const;
 
+    // lines lines should fit in height pixels: in a face taller than the
+    // design's, the gap between lines shrinks, down to none, so that they do.
+    // Lines never overlap, so a face taller still makes the label taller.
+    void setLineRoom(int lines, int height);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -72,6 +77,8 @@ private:
     mutable QString m_layoutFor;
     mutable bool m_layoutValid = false;
     mutable int m_lineHeight = 0;
+    int m_roomLines = 0;  // none: the gap is always the full eighth
+    int m_roomHeight = 0;
     mutable QSize m_textSize;
 };
 

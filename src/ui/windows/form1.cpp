@@ -121,6 +121,9 @@ void Form1::buildDesign() {
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
     m_copy->hide();
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
+    // The longest answer, six lines, ends above Copy in whatever face the
+    // system draws the Song captions with.
+    m_label8->setLineRoom(6, m_copy->y() - twips::toPixels(kLabel8Home.y()));
 
     formparts::setTabOrder(kForm1Design, m_controls);
 }

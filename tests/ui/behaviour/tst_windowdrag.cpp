@@ -2,6 +2,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "systemdrag.h"
 #include "ui/behaviour/windowdrag.h"
 
 using zelmora::WindowDrag;
@@ -55,6 +56,15 @@ void tst_WindowDrag::followsThenSnaps() {
     QFETCH(QPoint, by);
     QFETCH(QPoint, expected);
     const QPoint start = m_handle->mapToGlobal(m_handle->rect().center());
+#ifdef Q_OS_WIN
+    // The system moves the window (no events of its own reach the handle).
+    QList<QPoint> seen;
+    QVERIFY(zelmora::windowtesting::systemDrag(start, {start + by / 2, start + by},
+                                               [&](qsizetype) { seen.append(m_window->pos()); }));
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[0], QPoint(300, 300) + by / 2);
+    QTRY_COMPARE(m_window->pos(), expected);
+#else
     // Pointer places on the screen, given to the handle where it is now.
     auto local = [this](QPoint global) { return m_handle->mapFromGlobal(global); };
     QTest::mousePress(m_handle, Qt::LeftButton, {}, local(start));
@@ -64,6 +74,7 @@ void tst_WindowDrag::followsThenSnaps() {
     QTRY_COMPARE(m_window->pos(), QPoint(300, 300) + by);
     QTest::mouseRelease(m_handle, Qt::LeftButton, {}, local(start + by));
     QTRY_COMPARE(m_window->pos(), expected);
+#endif
 }
 
 // A right or middle press moves nothing but snaps a window that lies

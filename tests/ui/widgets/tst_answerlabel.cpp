@@ -41,6 +41,8 @@ private slots:
     void layout_data();
     void layout();
     void linesDoNotTouch();
+    void roomForLines_data();
+    void roomForLines();
     void characterPlaces();
 
 private:
@@ -117,6 +119,35 @@ void tst_AnswerLabel::linesDoNotTouch() {
         QVERIFY2(bands[i].first >= i * lineHeight, qPrintable(seen));
         QVERIFY2(bands[i].second < (i + 1) * lineHeight, qPrintable(seen));
     }
+}
+
+// Given less room than its lines take (a face taller than the design's), the
+// label draws them closer, down to touching glyph boxes, never overlapping.
+void tst_AnswerLabel::roomForLines_data() {
+    QTest::addColumn<int>("shortBy");  // pixels per line below the full height
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("room to spare") << -3 << true;
+    QTest::newRow("a pixel short a line") << 1 << true;
+    QTest::newRow("shorter than the glyphs") << 20 << false;
+}
+
+void tst_AnswerLabel::roomForLines() {
+    QFETCH(int, shortBy);
+    QFETCH(bool, fits);
+    m_label->setCaption(kIrrational);
+    const int full = m_label->lineHeight();
+    const int room = 6 * (full - shortBy);
+    m_label->setLineRoom(6, room);
+    const int lineHeight = m_label->lineHeight();
+    QCOMPARE(m_label->height(), 6 * lineHeight);
+    QCOMPARE(m_label->height() <= room, fits);
+    if (fits)
+        QCOMPARE(lineHeight, std::min(full, full - shortBy));
+    else
+        QVERIFY2(lineHeight < full, qPrintable(QString::number(lineHeight)));
+    const QFontMetrics metrics(m_label->font());
+    QVERIFY2(lineHeight >= metrics.ascent() + metrics.descent(),
+             qPrintable(QString::number(lineHeight)));
 }
 
 // Screen readers ask where a character is drawn and which one is under a

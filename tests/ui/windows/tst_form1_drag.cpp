@@ -4,6 +4,7 @@
 
 #include "form1testcase.h"
 #include "messageanswerer.h"
+#include "systemdrag.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
@@ -60,6 +61,14 @@ void tst_Form1Drag::dragFrom() {
     }
     m_form->move(300, 300);
     QTRY_COMPARE(m_form->pos(), QPoint(300, 300));
+#ifdef Q_OS_WIN
+    if (moves) {  // the system's move, which only the system's input drives
+        const QPoint from = target->mapToGlobal(at);
+        QVERIFY(systemDrag(from, {from + QPoint(40, 30)}, [](qsizetype) {}));
+        QTRY_COMPARE(m_form->pos(), QPoint(340, 330));
+        return;
+    }
+#endif
     QTest::mousePress(target, Qt::LeftButton, {}, at);
     QTest::mouseMove(target, at + QPoint(40, 30));
     QTest::mouseRelease(target, Qt::LeftButton, {}, at);
@@ -94,6 +103,16 @@ void tst_Form1Drag::snapAfterRelease() {
     // A point of the bare surface that is on the screen wherever the window is.
     const QPoint at(dropped.x() < 0 ? 300 : 60, dropped.y() < 0 ? 200 : 60);
     const auto mouseButton = Qt::MouseButton(button);
+#ifdef Q_OS_WIN
+    if (mouseButton == Qt::LeftButton) {  // the system's move, as above
+        const QPoint from = m_form->mapToGlobal(at);
+        QList<QPoint> seen;
+        QVERIFY(systemDrag(from, {from, from}, [&](qsizetype) { seen.append(m_form->pos()); }));
+        QCOMPARE(seen.value(0), dropped);  // not before the release
+        QTRY_COMPARE(m_form->pos(), expected);
+        return;
+    }
+#endif
     QTest::mousePress(m_form, mouseButton, {}, at);
     if (mouseButton == Qt::LeftButton) QCOMPARE(m_form->pos(), dropped);  // not before the release
     QTest::mouseRelease(m_form, mouseButton, {}, at);

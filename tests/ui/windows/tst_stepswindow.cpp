@@ -15,6 +15,7 @@
 #include "form1testcase.h"
 #include "messageanswerer.h"
 #include "solver/solve.h"
+#include "systemdrag.h"
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
@@ -118,8 +119,14 @@ QPoint onAnswer(Form1* form) {
 void rightClickAnswer(Form1* form) {
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, onAnswer(form));
 }
+// The answer is also a handle that drags the window, so on Windows its
+// press starts the system's move, which only the system's input ends.
 void doubleClickAnswer(Form1* form) {
+#ifdef Q_OS_WIN
+    QVERIFY(zelmora::windowtesting::systemDoubleClick(form->mapToGlobal(onAnswer(form))));
+#else
     QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, onAnswer(form));
+#endif
 }
 
 }  // namespace
@@ -210,10 +217,8 @@ void tst_StepsWindow::waysToOpen_data() {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
     }) << true;
-    QTest::newRow("double-click on the answer") << std::function<void(Form1*)>([](Form1* form) {
-        QTest::mouseDClick(qobject_cast<QLabel*>(form->control(Form1Control::Answer)),
-                           Qt::LeftButton, {}, QPoint(10, 5));
-    }) << false;
+    QTest::newRow("double-click on the answer")
+        << std::function<void(Form1*)>(doubleClickAnswer) << false;
     QTest::newRow("Ctrl+I") << std::function<void(Form1*)>([](Form1* form) {
         QTest::keyClick(qobject_cast<QLineEdit*>(form->control(Form1Control::BoxA)), Qt::Key_I,
                         Qt::ControlModifier);

@@ -10,7 +10,7 @@
 #   scripts/qt-windows.sh --prefix   print its folder; fail when not built
 #   scripts/qt-windows.sh --rebuild  throw away a broken one and build again
 #
-# The first build takes about 40 minutes on two cores; ZELMORA_QT_JOBS sets
+# The first build takes about 20 minutes on two idle cores; ZELMORA_QT_JOBS sets
 # the parallel jobs (the number of cores by default).
 set -euo pipefail
 
@@ -225,7 +225,7 @@ nice -n 10 cmake -S "$work/src" -B "$work/build" -G Ninja \
 }
 
 jobs=${ZELMORA_QT_JOBS:-$(nproc)}
-say "building with $jobs jobs at low priority (about 1,150 steps; log: $work/build.log)"
+say "building with $jobs jobs at low priority (about 1,050 steps; log: $work/build.log)"
 nice -n 10 cmake --build "$work/build" --parallel "$jobs" >"$work/build.log" 2>&1 || {
     grep -m 20 -A 10 -E '^FAILED' "$work/build.log" >&2 || tail -n 40 "$work/build.log" >&2
     failed "building Qt for Windows failed (log: $work/build.log)"

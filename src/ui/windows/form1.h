@@ -24,7 +24,6 @@ namespace zelmora {
 class ActionLabel;
 class AnswerLabel;
 class Form2;
-class OutlineShape;
 class Slide;
 class StepsAccess;
 class StepsWindow;

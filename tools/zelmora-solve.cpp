@@ -1,6 +1,9 @@
 // zelmora-solve: runs the calculator's Compute without its window.
 //
 //   zelmora-solve A B C     prints the outcome of one Compute
+//   zelmora-solve --equation TEXT
+//                           the same for an equation as the book prints it
+//                           («(2x + 1)² = 9»), typed into box a
 //   zelmora-solve --version prints "zelmora-solve " and the project version
 //   zelmora-solve < FILE    reads lines of three TAB-separated coefficient
 //                           texts and writes one JSON object per line:
@@ -30,8 +33,18 @@
 //                           [cn, cd]}, reduced fractions, denominators > 0;
 //                           an error gives "reason" (a_zero,
 //                           not_whole_or_fraction, zero_denominator,
-//                           beyond_range, denominator_too_large) and its
-//                           explanation as "steps"
+//                           beyond_range, denominator_too_large, syntax
+//                           with "at", the UTF-16 offset of the first sign
+//                           not understood, not_quadratic with "degree",
+//                           letter) and its explanation as "steps".
+//                           A line of one field holding «=» or x is an
+//                           equation; its object adds "equation" (as
+//                           understood, in the steps' notation) and "boxes"
+//                           (the three coefficient texts written). Typed
+//                           shapes add to the methods' work: root {"p",
+//                           "q", "shape_k", "r"} of k(p x + q)² = r, factor
+//                           {"typed_factor"}, the common factor or the two
+//                           squares found in the typed equation
 //
 // Input and arguments are UTF-8 (on Windows the arguments are read as
 // UTF-16, whatever the code page); each malformed sequence reads as U+FFFD.
@@ -118,12 +131,20 @@ nlohmann::json jsonMethods(const zelmora::Steps& steps) {
         {"work", {{"h", jsonRatio(steps.square.h)}, {"k", jsonRatio(steps.square.k)}}}};
     if (const auto& f = steps.factor.factors) {
         const nlohmann::json factors = {{f->p, f->q}, {f->r, f->s}};
-        methods["factor"] = {{"steps", jsonLines(steps.factor.lines)},
-                             {"work", {{"content", f->content}, {"factors", factors}}}};
+        nlohmann::json work = {{"content", f->content}, {"factors", factors}};
+        if (!steps.factor.commonFactor.empty())
+            work["typed_factor"] = toUtf8(steps.factor.commonFactor);
+        methods["factor"] = {{"steps", jsonLines(steps.factor.lines)}, {"work", work}};
     }
     if (steps.root) {
-        methods["root"] = {{"steps", jsonLines(steps.root->lines)},
-                           {"work", {{"k", jsonRatio(steps.root->k)}}}};
+        nlohmann::json work = {{"k", jsonRatio(steps.root->k)}};
+        if (const auto& shape = steps.root->shape) {
+            work["p"] = jsonRatio(shape->p);
+            work["q"] = jsonRatio(shape->q);
+            work["shape_k"] = jsonRatio(shape->k);
+            work["r"] = jsonRatio(shape->r);
+        }
+        methods["root"] = {{"steps", jsonLines(steps.root->lines)}, {"work", work}};
     }
     return methods;
 }
@@ -134,8 +155,54 @@ nlohmann::json jsonGraph(const zelmora::Graph& graph) {
             {"y_intercept", jsonRatio(graph.c)}};
 }
 
+// The equation typed and the boxes it wrote, or where it could not be read.
+void addEquation(nlohmann::json& object, const zelmora::SolveResult& result) {
+    if (!result.equation) return;
+    const zelmora::TypedInBox& typed = *result.equation;
+    if (!typed.shown.empty()) object["equation"] = toUtf8(typed.shown);
+    if (typed.boxes) {
+        object["boxes"] = {toUtf8((*typed.boxes)[0]), toUtf8((*typed.boxes)[1]),
+                           toUtf8((*typed.boxes)[2])};
+    }
+}
+
+nlohmann::json resultObject(const zelmora::SolveResult& result, zelmora::Detail detail) {
+    nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
+                             {"text", toUtf8(result.text)}};
+    addEquation(object, result);
+    if (result.steps) {
+        object["steps"] = jsonLines(result.steps->lines);
+        object["work"] = jsonWork(result.steps->work);
+        object["methods"] = jsonMethods(*result.steps);
+        object["graph"] = jsonGraph(zelmora::graphOf(result.steps->work));
+    }
+    if (result.failure && detail == zelmora::Detail::WithSteps) {
+        object["reason"] = std::string(zelmora::failureName(result.failure->cause));
+        object["steps"] = jsonLines(result.failure->lines);
+        if (result.failure->at) object["at"] = *result.failure->at;
+        if (result.failure->degree) object["degree"] = *result.failure->degree;
+    }
+    return object;
+}
+
+std::string jsonLine(const zelmora::SolveResult& result, zelmora::Detail detail) {
+    std::string json = resultObject(result, detail).dump();
+    if (result.decimals) {
+        // After the other members, where the library's key order puts them.
+        json.pop_back();
+        json += ",\"x1\":" + jsonNumber(result.decimals->x1) +
+                ",\"x2\":" + jsonNumber(result.decimals->x2) + "}";
+    }
+    return json;
+}
+
 std::string solveLine(std::string_view line, zelmora::Detail detail) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // One field holding an equation is the equation («2x² + 1 = 3x»).
+    if (line.find('\t') == std::string_view::npos &&
+        line.find_first_of("=xX") != std::string_view::npos) {
+        return jsonLine(zelmora::solveEquation(fromUtf8(line), detail), detail);
+    }
     std::string_view fields[3];
     for (int i = 0; i < 2; ++i) {
         std::size_t tab = line.find('\t');
@@ -148,28 +215,9 @@ std::string solveLine(std::string_view line, zelmora::Detail detail) {
         line.remove_prefix(tab + 1);
     }
     fields[2] = line;
-    zelmora::SolveResult result =
-        zelmora::solve(fromUtf8(fields[0]), fromUtf8(fields[1]), fromUtf8(fields[2]), detail);
-    nlohmann::json object = {{"outcome", outcomeName(result.outcome)},
-                             {"text", toUtf8(result.text)}};
-    if (result.steps) {
-        object["steps"] = jsonLines(result.steps->lines);
-        object["work"] = jsonWork(result.steps->work);
-        object["methods"] = jsonMethods(*result.steps);
-        object["graph"] = jsonGraph(zelmora::graphOf(result.steps->work));
-    }
-    if (result.failure && detail == zelmora::Detail::WithSteps) {
-        object["reason"] = std::string(zelmora::failureName(result.failure->cause));
-        object["steps"] = jsonLines(result.failure->lines);
-    }
-    std::string json = object.dump();
-    if (result.decimals) {
-        // After the other members, where the library's key order puts them.
-        json.pop_back();
-        json += ",\"x1\":" + jsonNumber(result.decimals->x1) +
-                ",\"x2\":" + jsonNumber(result.decimals->x2) + "}";
-    }
-    return json;
+    return jsonLine(
+        zelmora::solve(fromUtf8(fields[0]), fromUtf8(fields[1]), fromUtf8(fields[2]), detail),
+        detail);
 }
 
 int solveStream(zelmora::Detail detail) {
@@ -188,9 +236,15 @@ int solveStream(zelmora::Detail detail) {
     return 0;
 }
 
-int solveOnce(const std::string& a, const std::string& b, const std::string& c,
-              zelmora::Detail detail) {
-    zelmora::SolveResult result = zelmora::solve(fromUtf8(a), fromUtf8(b), fromUtf8(c), detail);
+int printResult(const zelmora::SolveResult& result, zelmora::Detail detail) {
+    if (result.equation) {
+        if (!result.equation->shown.empty())
+            std::printf("[equation]\n%s\n", toUtf8(result.equation->shown).c_str());
+        if (const auto& boxes = result.equation->boxes) {
+            std::printf("[boxes]\n%s\t%s\t%s\n", toUtf8((*boxes)[0]).c_str(),
+                        toUtf8((*boxes)[1]).c_str(), toUtf8((*boxes)[2]).c_str());
+        }
+    }
     std::string text = toUtf8(result.text);
     std::string shown;
     for (char ch : text) {
@@ -226,6 +280,11 @@ int solveOnce(const std::string& a, const std::string& b, const std::string& c,
     return result.outcome == Outcome::Answer ? 0 : 1;
 }
 
+int solveOnce(const std::string& a, const std::string& b, const std::string& c,
+              zelmora::Detail detail) {
+    return printResult(zelmora::solve(fromUtf8(a), fromUtf8(b), fromUtf8(c), detail), detail);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -237,6 +296,9 @@ int main(int argc, char** argv) {
         detail = zelmora::Detail::WithSteps;
         args.erase(args.begin());
     }
+    if (args.size() == 2 && args[0] == "--equation") {
+        return printResult(zelmora::solveEquation(fromUtf8(args[1]), detail), detail);
+    }
     if (args.empty()) return solveStream(detail);
     if (args.size() == 3) return solveOnce(args[0], args[1], args[2], detail);
     if (args.size() == 1 && args[0] == "--version") {
@@ -245,6 +307,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr,
                  "usage: zelmora-solve [--steps] A B C\n"
+                 "       zelmora-solve [--steps] --equation TEXT\n"
                  "       zelmora-solve --version\n"
                  "       zelmora-solve [--steps] < lines   (three TAB-separated texts a line; "
                  "JSON out)\n");

@@ -81,4 +81,9 @@ std::u16string usualForm(const RootValue& value) {
     return numerator + u"/" + number(root.q);
 }
 
+std::u16string rootsLine(const RootPair& roots) {
+    if (sameNumber(roots.x1, roots.x2)) return u"x₁ = x₂ = " + usualForm(roots.x1);
+    return u"x₁ = " + usualForm(roots.x1) + u"，x₂ = " + usualForm(roots.x2);
+}
+
 }  // namespace zelmora::mathtext

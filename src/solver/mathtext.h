@@ -13,6 +13,8 @@
 namespace zelmora::mathtext {
 
 inline constexpr std::u16string_view kMinus = u"−";  // U+2212, the minus sign of math
+inline constexpr std::u16string_view kNoSquareIsNegative =
+    u"因为任何实数的平方都不会是负数，所以原方程没有实数根";
 
 // num/den reduced, the sign on the numerator. Expects den ≠ 0.
 Ratio ratio(std::int64_t num, std::int64_t den);
@@ -40,5 +42,8 @@ std::u16string polynomial(Ratio a, Ratio b, Ratio c);
 // The root in its usual terms: no common factor, the denominator positive,
 // a zero term and a denominator of 1 left out: «(3 + 3√2) / 2», «−√2/2».
 std::u16string usualForm(const RootValue& value);
+
+// «x₁ = 3/2，x₂ = 1», or «x₁ = x₂ = 1» for equal roots, in usual terms.
+std::u16string rootsLine(const RootPair& roots);
 
 }  // namespace zelmora::mathtext

@@ -15,8 +15,6 @@ using namespace mathtext;
 
 constexpr Ratio kOne{1, 1};
 constexpr Ratio kZero{0, 1};
-constexpr std::u16string_view kNoSquareIsNegative =
-    u"因为任何实数的平方都不会是负数，所以原方程没有实数根";
 
 // The lines of one method: the first starts with 解：, after clearing the
 // fractions where some were typed.
@@ -37,12 +35,6 @@ public:
 private:
     std::vector<std::u16string> m_lines;
 };
-
-// «x₁ = 3/2，x₂ = 1», or «x₁ = x₂ = 1» for equal roots.
-std::u16string rootsLine(const RootPair& roots) {
-    if (sameNumber(roots.x1, roots.x2)) return u"x₁ = x₂ = " + usualForm(roots.x1);
-    return u"x₁ = " + usualForm(roots.x1) + u"，x₂ = " + usualForm(roots.x2);
-}
 
 // √k for k = Δ / (2a)² ≥ 0 as written first («√(3/2)», «√8») and = its
 // simplified form with a whole denominator («√6/2», «2√2») where that
@@ -91,6 +83,11 @@ std::pair<std::int64_t, std::int64_t> factorOf(const RootValue& root) {
 
 CompletedSquare completedSquare(const Work& w, const std::optional<RootPair>& roots) {
     Lines lines(w);
+    if (w.b == 0) {
+        // a x² + c = 0 is solved by taking the square root as it stands.
+        lines.add(u"一次项系数 b = 0，方程中没有一次项，不需要配方，请用直接开平方法");
+        return {lines.take(), kZero, ratio(-std::int64_t{w.c}, w.a)};
+    }
     const Ratio b = ratio(w.b, w.a);
     const Ratio moved = ratio(-std::int64_t{w.c}, w.a);  // −c/a
     const Ratio h = ratio(w.b, 2 * std::int64_t{w.a});
@@ -113,13 +110,13 @@ CompletedSquare completedSquare(const Work& w, const std::optional<RootPair>& ro
         lines.add(u"即 (" + side + u")² = " + fraction(k));
     }
     if (k.num < 0) {
-        lines.add(std::u16string(kNoSquareIsNegative));
+        lines.add(std::u16string(mathtext::kNoSquareIsNegative));
     } else if (k.num == 0) {
         lines.add(u"开平方，得 " + side + u" = 0");
-        lines.add(rootsLine(*roots));
+        lines.add(mathtext::rootsLine(*roots));
     } else {
         lines.add(u"开平方，得 " + side + u" = ±" + rootOfK(w, k));
-        lines.add(rootsLine(*roots));
+        lines.add(mathtext::rootsLine(*roots));
     }
     return {lines.take(), h, k};
 }
@@ -134,12 +131,13 @@ RootTaken rootTaken(const Work& w, const std::optional<RootPair>& roots) {
     if (w.a != 1) lines.add(u"二次项系数化为 1，得 x² = " + fraction(k));
     if (lines.empty()) lines.add(u"x² = 0");
     if (k.num < 0) {
-        lines.add(std::u16string(kNoSquareIsNegative));
+        lines.add(std::u16string(mathtext::kNoSquareIsNegative));
     } else if (k.num == 0) {
-        lines.add(rootsLine(*roots));
+        lines.add(u"开平方，得 x = 0");
+        lines.add(mathtext::rootsLine(*roots));
     } else {
         lines.add(u"开平方，得 x = ±" + rootOfK(w, k));
-        lines.add(rootsLine(*roots));
+        lines.add(mathtext::rootsLine(*roots));
     }
     return {lines.take(), k};
 }
@@ -149,8 +147,10 @@ Factored factored(const Work& w, const std::optional<RootPair>& roots) {
         return {{u"Δ = " + number(w.delta) + u" < 0，方程没有实数根，不能因式分解"}, std::nullopt};
     }
     if (w.rootInside != 1) {
-        return {{u"Δ = " + number(w.delta) +
-                 u" 不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"},
+        // Without a term in x the square root is taken directly.
+        const std::u16string_view instead = w.b == 0 ? u"请用直接开平方法" : u"请用公式法或配方法";
+        return {{u"Δ = " + number(w.delta) + u" 不是完全平方数，方程不能在有理数范围内因式分解，" +
+                 std::u16string(instead)},
                 std::nullopt};
     }
     Lines lines(w);
@@ -164,8 +164,9 @@ Factored factored(const Work& w, const std::optional<RootPair>& roots) {
     auto [r, s] = factorOf(roots->x2);
     if (w.delta == 0) {
         if (q == 0) {
-            // a x² = 0: nothing to factor beyond x² itself.
+            // a x² = 0: x² is x·x.
             if (content == 1) lines.add(u"x² = 0");
+            lines.add(u"即 x·x = 0");
         } else {
             lines.add(u"用完全平方公式，得 " + factorText(p, q) + u"² = 0");
         }
@@ -192,7 +193,7 @@ Factored factored(const Work& w, const std::optional<RootPair>& roots) {
         lines.add(way + factorText(p, q) + factorText(r, s) + u" = 0");
         lines.add(factorZero(p, q) + u" 或 " + factorZero(r, s));
     }
-    lines.add(rootsLine(*roots));
+    lines.add(mathtext::rootsLine(*roots));
     return {lines.take(), Factors{content, p, q, r, s}};
 }
 

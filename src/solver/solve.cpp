@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <utility>
 
 #include "arith/conversions.h"
 #include "arith/fractions.h"
 #include "arith/solveerror.h"
+#include "solver/equation.h"
+#include "solver/mathtext.h"
 #include "solver/radicalroots.h"
+#include "solver/shapes.h"
 
 namespace zelmora {
 
@@ -27,7 +31,7 @@ struct Failed {
 }
 
 constexpr std::u16string_view kBeyondRange =
-    u"超出了本计算器的计算范围（−2147483648 到 2147483647）";
+    u"超出了本计算器的计算范围：每个数都要在 −2147483648 到 2147483647 之间（约正负 21 亿）";
 
 // A box's text as a failure line quotes it: at most 24 code units (not
 // splitting a surrogate pair), a control character as a blank.
@@ -75,6 +79,17 @@ std::u16string asFraction(std::u16string_view box) {
     return (negative ? u"-" : u"") + numberText(num / g) + u"/" + numberText(den / g);
 }
 
+// A piece of a box that is one number and nothing else, blanks and line
+// ends anywhere aside («1 2» is 12): «2√3», «1,5» or «3x» are not read as 2, 1 and 3.
+std::u16string_view wholeNumberPiece(std::u16string_view piece) {
+    std::u16string compact;
+    for (char16_t ch : piece) {
+        if (ch != u' ' && ch != u'\t' && ch != u'\n' && ch != u'\r') compact += ch;
+    }
+    if (!isNumberText(compact)) throw SolveError("not one number");
+    return piece;
+}
+
 struct Fraction {
     std::int32_t num;
     std::int32_t den;
@@ -92,11 +107,12 @@ struct Coefficient {
 Coefficient readCoefficient(std::u16string_view typed) {
     const std::u16string box = foldFullWidth(typed);
     const auto slashes = std::count(box.begin(), box.end(), kSlash.front());
-    if (slashes == 0) return {{readWholeNumber(box), 1}, false};
+    if (slashes == 0) return {{readWholeNumber(wholeNumberPiece(box)), 1}, false};
     if (slashes > 1) throw SolveError("more than one fraction bar");
     const std::u16string_view text(box);
     const std::size_t slash = text.find(kSlash);
-    return {{readWholeNumber(text.substr(0, slash)), readWholeNumber(text.substr(slash + 1))},
+    return {{readWholeNumber(wholeNumberPiece(text.substr(0, slash))),
+             readWholeNumber(wholeNumberPiece(text.substr(slash + 1)))},
             true};
 }
 
@@ -158,27 +174,49 @@ std::u16string irrationalLayout(std::u16string_view x1, std::u16string_view x2,
     return text;
 }
 
-// A box read, or the reason it cannot be: «b：1.5 不是整数或分数，请写成 3/2».
-Coefficient readBox(std::u16string_view typed, std::u16string_view name) {
+// Why a box's text is no coefficient, in the words a student needs:
+// «不能输入小数，请把 1.5 写成 3/2», «本计算器不能计算含根号的系数».
+std::u16string notANumberAdvice(std::u16string_view typed, const std::u16string& box,
+                                std::u16string_view name) {
+    constexpr std::size_t kLooked = 64;
+    const std::u16string fraction = typed.size() <= kLooked ? asFraction(box) : u"";
+    if (!fraction.empty()) {
+        std::u16string shown;
+        for (char16_t ch : box)
+            if (ch != u' ' && ch != u'\t') shown += ch;
+        return u"不能输入小数，请把 " + shown + u" 写成 " + fraction;
+    }
+    if (box.find(u'√') != std::u16string::npos) return u"本计算器不能计算含根号的系数";
+    if (box.find_first_of(u"xX") != std::u16string::npos) {
+        if (name == u"c") return u"常数项 c 不能含 x；也可以在一个框里输入整个方程";
+        if (name == u"b") return u"b 框可以输入一次项（如 −4x），或整个方程";
+        return u"a 框可以输入二次项（如 2x²），或整个方程";
+    }
+    return u"请输入整数（如 -3）或分数（如 3/4）";
+}
+
+// A box read, or the reason it cannot be: «b：1.5 不是整数或分数，…».
+// A box holding its own term («2x²» in box a) reads as its coefficient.
+Coefficient readBox(std::u16string_view typed, std::u16string_view name, int box) {
+    const std::optional<std::u16string> own = ownTermCoefficient(typed, box);
     try {
-        return readCoefficient(typed);
+        return readCoefficient(own ? std::u16string_view(*own) : typed);
     } catch (const SolveError& e) {
         // Only the start of a long box is quoted; a long one is no short
         // decimal either. Folding keeps every code unit where it stands.
         constexpr std::size_t kLooked = 64;
-        const std::u16string box = foldFullWidth(typed.substr(0, kLooked));
+        const std::u16string text = foldFullWidth(typed.substr(0, kLooked));
         const std::u16string head = std::u16string(name) + u"：";
         if (e.cause() == SolveError::Cause::OutOfRange) {
             fail(FailureCause::BeyondRange,
-                 head + quoted(box) + u" " + std::u16string(kBeyondRange));
+                 head + quoted(text) + u" " + std::u16string(kBeyondRange));
         }
-        const std::u16string fraction = typed.size() <= kLooked ? asFraction(box) : u"";
-        const std::u16string advice =
-            fraction.empty() ? u"请输入整数（如 -3）或分数（如 3/4）" : u"请写成 " + fraction;
         if (typed.find_first_not_of(u" \t\u3000") == std::u16string_view::npos) {
-            fail(FailureCause::NotWholeOrFraction, head + u"只有空格，" + advice);
+            fail(FailureCause::NotWholeOrFraction,
+                 head + u"只有空格，请输入整数（如 -3）或分数（如 3/4）");
         }
-        fail(FailureCause::NotWholeOrFraction, head + quoted(box) + u" 不是整数或分数，" + advice);
+        fail(FailureCause::NotWholeOrFraction,
+             head + quoted(text) + u" 不是整数或分数，" + notANumberAdvice(typed, text, name));
     }
 }
 
@@ -215,11 +253,31 @@ std::int32_t commonDenominator(Fraction& a, Fraction& b, Fraction& c, std::u16st
     }
 }
 
+// Why Δ could not be worked out, and where the three coefficients share a
+// factor that brings it into range, the equation divided by it.
+std::vector<std::u16string> discriminantTooLarge(std::int32_t a, std::int32_t b, std::int32_t c,
+                                                 std::int32_t scale) {
+    std::vector<std::u16string> lines{
+        u"Δ = b² − 4ac 太大了：它超过了本计算器能算的最大数 2147483647（约 21 亿）"};
+    const std::int64_t g = std::gcd(std::gcd(std::int64_t{a}, std::int64_t{b}), std::int64_t{c});
+    if (g <= 1) return lines;
+    const std::int64_t a1 = a / g, b1 = b / g, c1 = c / g;
+    const std::int64_t disc = b1 * b1 - 4 * a1 * c1;  // g ≥ 2, so each is below 2^30: no overflow
+    if (disc < std::numeric_limits<std::int32_t>::min() ||
+        disc > std::numeric_limits<std::int32_t>::max())
+        return lines;
+    const std::u16string divided = mathtext::polynomial({a1, 1}, {b1, 1}, {c1, 1}) + u" = 0";
+    lines.push_back(u"方程" + std::u16string(scale == 1 ? u"" : u"去分母后") +
+                    u"的三个系数有公因数 " + numberText(g) + u"，两边同除以 " + numberText(g) +
+                    u"，得 " + divided + u"，它的根相同，可以改输入这个方程");
+    return lines;
+}
+
 SolveResult compute(std::u16string_view aText, std::u16string_view bText, std::u16string_view cText,
                     Detail detail) {
-    const Coefficient readA = readBox(aText, u"a");
-    const Coefficient readB = readBox(bText, u"b");
-    const Coefficient readC = readBox(cText, u"c");
+    const Coefficient readA = readBox(aText, u"a", 0);
+    const Coefficient readB = readBox(bText, u"b", 1);
+    const Coefficient readC = readBox(cText, u"c", 2);
     Fraction a = readA.value, b = readB.value, c = readC.value;
     std::int32_t scale = 1;
     if (readA.typedAsFraction || readB.typedAsFraction || readC.typedAsFraction) {
@@ -230,7 +288,7 @@ SolveResult compute(std::u16string_view aText, std::u16string_view bText, std::u
     try {
         disc = discriminant(a, b, c);
     } catch (const SolveError&) {
-        fail(FailureCause::BeyondRange, u"Δ = b² − 4ac 超出了本计算器的计算范围（2147483647）");
+        throw Failed{{FailureCause::BeyondRange, discriminantTooLarge(a.num, b.num, c.num, scale)}};
     }
     // The denominators are 1 from here on: the steps take the numerators.
     const bool withSteps = detail == Detail::WithSteps;
@@ -280,6 +338,12 @@ std::string_view failureName(FailureCause cause) {
             break;
         case FailureCause::DenominatorTooLarge:
             return "denominator_too_large";
+        case FailureCause::Syntax:
+            return "syntax";
+        case FailureCause::NotQuadratic:
+            return "not_quadratic";
+        case FailureCause::Letter:
+            return "letter";
     }
     return "beyond_range";
 }
@@ -298,8 +362,68 @@ std::string_view outcomeName(Outcome outcome) {
     return "error";
 }
 
+namespace {
+
+FailureCause causeOf(EquationFault fault) {
+    switch (fault) {
+        case EquationFault::Syntax:
+            break;
+        case EquationFault::Letter:
+            return FailureCause::Letter;
+        case EquationFault::Decimal:
+            return FailureCause::NotWholeOrFraction;
+        case EquationFault::ZeroDivisor:
+            return FailureCause::ZeroDenominator;
+        case EquationFault::NotQuadratic:
+            return FailureCause::NotQuadratic;
+        case EquationFault::BeyondRange:
+            return FailureCause::BeyondRange;
+    }
+    return FailureCause::Syntax;
+}
+
+// The Compute of an equation typed into box `box`: read, reduced, and
+// solved as its three coefficients.
+SolveResult solveTyped(std::u16string_view typed, int box, Detail detail) {
+    EquationRead read = readEquation(typed);
+    TypedInBox shown{box, std::u16string(typed), u"", std::nullopt};
+    if (!read.equation) {
+        const EquationError& e = *read.error;
+        Failure failure{causeOf(e.fault), e.lines, std::nullopt, 0, std::nullopt};
+        if (e.fault == EquationFault::NotQuadratic) failure.degree = e.degree;
+        failure.at = e.at;
+        failure.length = e.length;
+        SolveResult result{Outcome::Error, std::u16string(texts::kFailure)};
+        result.failure = std::move(failure);
+        result.equation = std::move(shown);
+        return result;
+    }
+    const TypedEquation& eq = *read.equation;
+    shown.shown = eq.shown;
+    shown.boxes =
+        std::array<std::u16string, 3>{numberText(eq.a), numberText(eq.b), numberText(eq.c)};
+    SolveResult result = solve((*shown.boxes)[0], (*shown.boxes)[1], (*shown.boxes)[2], detail);
+    if (result.steps) shapes::fromTypedShape(*result.steps, eq);
+    if (result.failure) {
+        std::u16string named = u"方程 " + eq.shown;
+        if (!eq.toGeneralForm.empty()) {
+            named +=
+                u" 整理后是 " + mathtext::polynomial({eq.a, 1}, {eq.b, 1}, {eq.c, 1}) + u" = 0";
+        }
+        result.failure->lines.insert(result.failure->lines.begin(), std::move(named));
+    }
+    result.equation = std::move(shown);
+    return result;
+}
+
+}  // namespace
+
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c,
                   Detail detail) {
+    const std::u16string_view boxes[] = {a, b, c};
+    for (int box = 0; box < 3; ++box) {
+        if (holdsEquation(boxes[box], box)) return solveTyped(boxes[box], box, detail);
+    }
     if (a.empty() || b.empty() || c.empty()) {
         return {Outcome::EmptyBox, std::u16string(texts::kEmptyBox)};
     }
@@ -314,6 +438,10 @@ SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_v
     }
     return {Outcome::Error, std::u16string(texts::kFailure), std::nullopt, std::nullopt,
             std::move(failure)};
+}
+
+SolveResult solveEquation(std::u16string_view typed, Detail detail) {
+    return solveTyped(typed, 0, detail);
 }
 
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c) {

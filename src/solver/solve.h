@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +29,9 @@ enum class FailureCause {
     ZeroDenominator,      // a fraction over 0: «3/0»
     BeyondRange,          // a number, or a value worked out from them, beyond 32 bits
     DenominatorTooLarge,  // the common denominator of the fractions is above 32767
+    Syntax,               // a typed equation not understood from Failure::at on
+    NotQuadratic,         // a typed equation whose degree after 整理 is not 2
+    Letter,               // a typed equation with a letter other than x
 };
 
 // A failure as a value: its cause and a line or two a student understands,
@@ -34,11 +39,27 @@ enum class FailureCause {
 struct Failure {
     FailureCause cause = FailureCause::BeyondRange;
     std::vector<std::u16string> lines;
+    // In a typed equation: the UTF-16 offset of the first sign not
+    // understood and how many code units are at fault.
+    std::optional<std::size_t> at = std::nullopt;
+    std::size_t length = 0;
+    // NotQuadratic: the degree after 整理 (-1: x in a divisor).
+    std::optional<int> degree = std::nullopt;
+};
+
+// An equation typed into a box as the book prints it («(2x + 1)² = 9»):
+// the box, the text, and once read, the equation in the steps' notation and
+// the general form's coefficients as the boxes write them.
+struct TypedInBox {
+    int box = 0;  // 0, 1, 2 for a, b, c
+    std::u16string typed;
+    std::u16string shown;  // empty when it could not be read
+    std::optional<std::array<std::u16string, 3>> boxes = std::nullopt;  // «4», «4», «-8»
 };
 
 // The cause's short name, as zelmora-solve writes it: "a_zero",
-// "not_whole_or_fraction", "zero_denominator", "beyond_range" or
-// "denominator_too_large".
+// "not_whole_or_fraction", "zero_denominator", "beyond_range",
+// "denominator_too_large", "syntax", "not_quadratic" or "letter".
 std::string_view failureName(FailureCause cause);
 
 struct SolveResult {
@@ -51,6 +72,10 @@ struct SolveResult {
     std::optional<Steps> steps = std::nullopt;
     // Why, with Outcome::Error (whatever the Detail).
     std::optional<Failure> failure = std::nullopt;
+    // Where a box held a whole equation: everything above is then the
+    // outcome for the general form's coefficients written into the boxes,
+    // and the steps start from the equation as typed.
+    std::optional<TypedInBox> equation = std::nullopt;
 };
 
 // What solve() writes beyond the ending and its text.
@@ -68,9 +93,13 @@ inline constexpr std::u16string_view kFailure =
 }  // namespace texts
 
 // Runs one Compute. Never throws: every failure inside becomes
-// Outcome::Error. Boxes are read in the order a, b, c; an empty box wins over
-// everything else. Each box holds a whole number or a fraction n/d of whole
-// numbers; a second "/", a piece without a digit, or a number that is not
+// Outcome::Error. When a box holds a whole equation (holdsEquation; the
+// first such box, in the order a, b, c), it is read and reduced to its
+// general form, and the outcome is that of its three coefficients, with
+// `equation` set. Otherwise boxes are read in the order a, b, c; an empty
+// box wins over everything else; a box holding its own term reads as its
+// coefficient («2x²» in box a is 2, «-x» in box b is -1). Each box holds a whole number or a
+// fraction n/d of whole numbers; a second "/", a piece without a digit, or a number that is not
 // whole («2.5») is an error rather than a guess. Numbers are read from the
 // box's ASCII twin (foldFullWidth), so «－３／４» reads as -3/4. With
 // Detail::WithSteps an answer or no real roots also carries its steps, built
@@ -80,6 +109,9 @@ SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_v
 // The same with Detail::Answer; an overload rather than a default, so that
 // &solve still names a function of the three texts.
 SolveResult solve(std::u16string_view a, std::u16string_view b, std::u16string_view c);
+
+// The Compute of a whole equation typed into box a, the others empty.
+SolveResult solveEquation(std::u16string_view typed, Detail detail);
 
 // The ending's short name, as zelmora-solve writes it: "answer", "empty",
 // "no_real_roots" or "error".

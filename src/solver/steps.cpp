@@ -120,6 +120,7 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
     work.rootInside = static_cast<std::int32_t>(root.inside);
     Steps steps;
     steps.work = work;
+    steps.roots = roots;
     std::vector<std::u16string>& lines = steps.lines;
     appendOpening(lines, work);
     lines.push_back(deltaLine(work) + (work.delta == 0 ? u"，方程有两个相等的实数根"

@@ -79,12 +79,22 @@ struct Factors {
 struct Factored {
     std::vector<std::u16string> lines;
     std::optional<Factors> factors;
+    // The common factor taken out of the typed equation's own terms
+    // («(x − 1)»), or how its two squares were split; empty otherwise.
+    std::u16string commonFactor = {};
 };
 
-// 直接开平方法: the lines and x² = k.
+// k(p x + q)² = r, the shape an equation was typed in.
+struct SquareShape {
+    Ratio k, p, q, r;
+};
+
+// 直接开平方法: the lines and x² = k, or (p x + q)² = k when the equation
+// was typed as k(p x + q)² = r.
 struct RootTaken {
     std::vector<std::u16string> lines;
     Ratio k;
+    std::optional<SquareShape> shape = std::nullopt;
 };
 
 struct Steps {
@@ -92,7 +102,8 @@ struct Steps {
     std::vector<std::u16string> lines;  // 公式法; no line breaks inside a line
     CompletedSquare square;
     Factored factor;
-    std::optional<RootTaken> root;  // only for b = 0
+    std::optional<RootTaken> root;  // for b = 0, or an equation typed as k(p x + q)² = r
+    std::optional<RootPair> roots;  // the answer's, when there are real roots
 };
 
 // The methods offered for these steps, in textbook order: 直接开平方法 only

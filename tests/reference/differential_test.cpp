@@ -25,6 +25,7 @@
 #include "arith/solveerror.h"
 #include "draws.h"
 #include "reference.h"
+#include "solver/equation.h"
 #include "solver/radicalroots.h"
 #include "solver/rootvalue.h"
 #include "solver/solve.h"
@@ -346,9 +347,17 @@ class BoxGenerator {
 public:
     explicit BoxGenerator(std::uint32_t seed) : m_draws(seed) {}
 
+    // Never a box the calculator reads as a whole equation («x x» is x²):
+    // the reference reads coefficients only, and equations have tests of
+    // their own.
     std::array<std::u16string, 3> next() {
-        if (chance(0.3)) return decorate(rationalRoots());
-        return {box(), box(), box()};
+        for (;;) {
+            std::array<std::u16string, 3> boxes =
+                chance(0.3) ? decorate(rationalRoots()) : std::array{box(), box(), box()};
+            if (!zelmora::holdsEquation(boxes[0], 0) && !zelmora::holdsEquation(boxes[1], 1) &&
+                !zelmora::holdsEquation(boxes[2], 2))
+                return boxes;
+        }
     }
 
 private:

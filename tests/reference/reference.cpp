@@ -320,15 +320,82 @@ struct Coefficient {
     std::int32_t den = 1;
 };
 
+// A piece that is one number and nothing else, blanks anywhere aside:
+// sign, digits with at most one ".", an exponent with its digits. «2√3»,
+// «3x» and «1,5» are refused rather than read as their first digits.
+std::u16string_view oneNumber(std::u16string_view piece) {
+    std::u16string text;
+    for (char16_t ch : piece) {
+        if (ch != u' ' && ch != u'\t' && ch != u'\n' && ch != u'\r') text.push_back(ch);
+    }
+    auto isDigit = [](char16_t ch) { return ch >= u'0' && ch <= u'9'; };
+    std::size_t pos = 0;
+    if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) ++pos;
+    bool digit = false, point = false;
+    for (; pos < text.size(); ++pos) {
+        if (isDigit(text[pos])) {
+            digit = true;
+        } else if (text[pos] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digit) throw SolveError("no number in a coefficient");
+    if (pos < text.size() && (text[pos] == u'e' || text[pos] == u'E')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == u'+' || text[pos] == u'-')) ++pos;
+        if (pos == text.size() || !isDigit(text[pos]))
+            throw SolveError("an exponent without digits");
+        while (pos < text.size() && isDigit(text[pos])) ++pos;
+    }
+    if (pos != text.size()) throw SolveError("more than a number in a coefficient");
+    return piece;
+}
+
+// A box holding its own term, «2x²» or «x^2» in box a, «-x» or «3 x» in box
+// b: the coefficient's text before it, «1» or «-1» for none. Otherwise the
+// box as it is.
+std::u16string ownTermRead(std::u16string_view box, int which) {
+    std::u16string text;
+    for (char16_t ch : box) {
+        if (ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n' || ch == 0xA0) continue;
+        text.push_back(ch == 0x2013 ? u'-' : ch);
+    }
+    std::size_t term = 0;
+    if (which == 0) {
+        for (std::u16string_view end : {u"x²", u"X²", u"x^2", u"X^2"}) {
+            if (text.size() >= end.size() && text.substr(text.size() - end.size()) == end)
+                term = end.size();
+        }
+    } else if (which == 1 && !text.empty() && (text.back() == u'x' || text.back() == u'X')) {
+        term = 1;
+    }
+    if (term == 0) return std::u16string(box);
+    std::u16string head = text.substr(0, text.size() - term);
+    if (!head.empty() &&
+        std::u16string_view(u"*×·\u22C5\u2219").find(head.back()) != std::u16string_view::npos) {
+        head.pop_back();
+    }
+    if (head.empty() || head == u"+") return u"1";
+    if (head == u"-") return u"-1";
+    for (char16_t ch : head) {
+        if (!(ch >= u'0' && ch <= u'9') && ch != u'/' && ch != u'-' && ch != u'+')
+            return std::u16string(box);
+    }
+    return head;
+}
+
 // Numerator first, then denominator. A second "/" would leave a piece unread,
 // and so would answer for a number the user did not type: it fails.
-Coefficient readBox(std::u16string_view box) {
-    if (!checkTxt(box, kSlash)) return {readWholePiece(box), 1};
+Coefficient readBox(std::u16string_view typed, int which) {
+    const std::u16string box = ownTermRead(typed, which);
+    if (!checkTxt(box, kSlash)) return {readWholePiece(oneNumber(box)), 1};
     if (std::count(box.begin(), box.end(), u'/') > 1) {
         throw SolveError("more than one fraction bar");
     }
-    const std::int32_t num = readWholePiece(splitAt(box, kSlash, 0));
-    const std::int32_t den = readWholePiece(splitAt(box, kSlash, 1));
+    const std::int32_t num = readWholePiece(oneNumber(splitAt(box, kSlash, 0)));
+    const std::int32_t den = readWholePiece(oneNumber(splitAt(box, kSlash, 1)));
     return {num, den};
 }
 
@@ -376,11 +443,12 @@ SolveResult solve(std::u16string_view typedA, std::u16string_view typedB,
     }
     const auto [a, b, c] = asciiTwins(typedA, typedB, typedC);
     try {
-        Coefficient ca = readBox(a);
-        Coefficient cb = readBox(b);
-        Coefficient cc = readBox(c);
+        Coefficient ca = readBox(a, 0);
+        Coefficient cb = readBox(b, 1);
+        Coefficient cc = readBox(c, 2);
 
-        if (checkTxt(a, kSlash) || checkTxt(b, kSlash) || checkTxt(c, kSlash)) {
+        if (checkTxt(ownTermRead(a, 0), kSlash) || checkTxt(ownTermRead(b, 1), kSlash) ||
+            checkTxt(ownTermRead(c, 2), kSlash)) {
             const double d = zuixiaogongbeishu(ca.den, cb.den, cc.den);
             ca.num = toLong(divide(d, ca.den) * ca.num);
             cb.num = toLong(divide(d, cb.den) * cb.num);
@@ -469,13 +537,14 @@ std::optional<Coefficients> commonCoefficients(std::u16string_view typedA,
     Coefficient cb;
     Coefficient cc;
     try {
-        ca = readBox(a);
-        cb = readBox(b);
-        cc = readBox(c);
+        ca = readBox(a, 0);
+        cb = readBox(b, 1);
+        cc = readBox(c, 2);
     } catch (const SolveError&) {
         return std::nullopt;
     }
-    if (!checkTxt(a, kSlash) && !checkTxt(b, kSlash) && !checkTxt(c, kSlash)) {
+    if (!checkTxt(ownTermRead(a, 0), kSlash) && !checkTxt(ownTermRead(b, 1), kSlash) &&
+        !checkTxt(ownTermRead(c, 2), kSlash)) {
         return Coefficients{ca.num, cb.num, cc.num, 1};
     }
     std::int64_t multiple = 1;

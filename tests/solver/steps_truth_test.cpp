@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "arith/conversions.h"
 #include "draws.h"
 #include "solver/solve.h"
 #include "testtext.h"
@@ -185,7 +186,7 @@ private:
         skipBlanks();
         if (m_at >= m_text.size()) return false;
         const char16_t ch = m_text[m_at];
-        if (ch == u'(' || ch == u'√') return true;
+        if (ch == u'(' || ch == u'[' || ch == u'√') return true;
         if (m_text.substr(m_at).starts_with(u"根号")) return true;
         for (const auto& [name, value] : symbols) {
             if (m_text.substr(m_at).starts_with(name)) return true;
@@ -195,7 +196,7 @@ private:
     Pair product() {
         Pair value = signedPower();
         for (;;) {
-            if (take(u"×")) {
+            if (take(u"×") || take(u"·")) {
                 value = Pair::map(value, signedPower(), [](Surd x, Surd y) { return x * y; });
             } else if (take(u"/")) {
                 value = Pair::map(value, signedPower(), [](Surd x, Surd y) { return x / y; });
@@ -223,6 +224,11 @@ private:
         if (take(u"(")) {
             Pair value = sum();
             if (!take(u")")) fail("no closing parenthesis");
+            return value;
+        }
+        if (take(u"[")) {
+            Pair value = sum();
+            if (!take(u"]")) fail("no closing bracket");
             return value;
         }
         if (take(u"√") || take(u"根号")) {
@@ -268,8 +274,10 @@ struct Typed {
 // what is wrong, or an empty text.
 class StepsChecker {
 public:
-    StepsChecker(const SolveResult& result, const Typed typed[3])
-        : m_result(result), m_typed(typed) {}
+    // typedShape: the steps of an equation typed as the book prints it,
+    // each method opening with «解方程 …» and the lines to its general form.
+    StepsChecker(const SolveResult& result, const Typed typed[3], bool typedShape = false)
+        : m_result(result), m_typed(typed), m_typedShape(typedShape) {}
 
     std::string check() {
         try {
@@ -298,7 +306,18 @@ private:
         const Steps& steps = *m_result.steps;
         const Work& w = steps.work;
         std::optional<Pair> formula;
+        bool opening = m_typedShape;
         for (std::u16string_view line : steps.lines) {
+            if (opening) {
+                std::u16string_view rest = line;
+                if (rest.starts_with(u"解：")) rest.remove_prefix(2);
+                if (!rest.starts_with(u"a = ")) {
+                    if (auto fault = wayToGeneralForm(line); fault && !fault->empty())
+                        return *fault;
+                    continue;
+                }
+                opening = false;
+            }
             if (line.starts_with(u"解：")) line.remove_prefix(2);
             if (line.starts_with(u"去分母，方程两边同乘 ")) {
                 if (auto fault = clearing(line, w)) return *fault;
@@ -365,18 +384,31 @@ private:
     std::string checkMethod(Method method, const std::vector<std::u16string>& lines) {
         const Work& w = m_result.steps->work;
         if (lines.empty()) return "no lines";
-        if (method == Method::Factor && !m_result.steps->factor.factors) {
+        if (method == Method::Factor && !m_result.steps->factor.factors && !m_typedShape) {
             return lines.size() == 1 ? notFactorable(lines.front()) : "more than the reason";
         }
         std::vector<Surd> linearRoots;
-        for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t first = 0;
+        if (m_typedShape) {
+            if (!lines[0].starts_with(u"解方程 ")) return "the typed equation not first";
+            if (auto fault = wayToGeneralForm(lines[0]); fault && !fault->empty()) return *fault;
+            first = 1;
+            if (lines.size() < 2) return "nothing after the typed equation";
+        }
+        const bool reasonOnly = method == Method::Factor && !m_result.steps->factor.factors;
+        for (std::size_t i = first; i < lines.size(); ++i) {
             std::u16string_view line = lines[i];
             const bool last = i + 1 == lines.size();
-            if (i == 0 && !line.starts_with(u"解：")) return "no 解： on the first line";
+            if (reasonOnly && last) return notFactorable(line);
+            if (i == first && !line.starts_with(u"解：")) return "no 解： on the first line";
             if (line.starts_with(u"解：")) line.remove_prefix(2);
             if (line.starts_with(u"去分母，方程两边同乘 ")) {
                 if (auto fault = clearing(line, w)) return *fault;
                 continue;
+            }
+            if (method == Method::Square && w.b == 0 && last &&
+                line == u"一次项系数 b = 0，方程中没有一次项，不需要配方，请用直接开平方法") {
+                return "";
             }
             if (line == u"因为任何实数的平方都不会是负数，所以原方程没有实数根") {
                 if (realRoots() || !last) return "no real roots said wrongly";
@@ -458,7 +490,10 @@ private:
             return m_eval.evaluate(term.starts_with(u"±") ? u"0 " + std::u16string(term)
                                                           : std::u16string(term));
         };
-        const Pair right = valueOf(terms[1]);
+        // x on the right too only in an equation as typed: «3x(x − 1) = 2(x − 1)».
+        const bool xRight = terms[1].find(u'x') != std::u16string_view::npos;
+        if (xRight && terms.size() > 2) return "«" + printable(clause) + "»: x in a chain";
+        const Pair right = xRight ? Pair{} : valueOf(terms[1]);
         for (std::size_t t = 2; t < terms.size(); ++t) {
             if (!(valueOf(terms[t]) == right)) return "«" + printable(clause) + "»: unequal terms";
         }
@@ -466,8 +501,9 @@ private:
         auto at = [&](std::int64_t x) {
             m_eval.symbols[u"x"] = whole(x);
             const Pair v = m_eval.evaluate(terms[0]);
+            const Pair r = xRight ? m_eval.evaluate(terms[1]) : right;
             m_eval.symbols.erase(u"x");
-            return Pair::map(v, right, [](Surd l, Surd r) { return l + -r; });
+            return Pair::map(v, r, [](Surd l, Surd r) { return l + -r; });
         };
         const Pair f0 = at(0), f1 = at(1), fm = at(-1), f2 = at(2);
         for (bool plus : {true, false}) {
@@ -515,6 +551,16 @@ private:
             if (f->content * pr != w.a || f->content * (ps + qr) != w.b || f->content * qs != w.c) {
                 return "因式分解法: the factors do not make the equation";
             }
+        }
+        if (steps.root && steps.root->shape) {
+            // k(p x + q)² = r is a x² + b x + c = 0 up to a factor.
+            const SquareShape& s = *steps.root->shape;
+            const auto k = fraction(s.k), p = fraction(s.p), q = fraction(s.q), r = fraction(s.r);
+            if (!k || !p || !q || !r) return "直接开平方法: shape not reduced";
+            const Rational sa = *k * *p * *p, sb = Rational(2) * *k * *p * *q,
+                           sc = *k * *q * *q + -*r;
+            if (!(sa * b == sb * a && sa * c == sc * a)) return "直接开平方法: another shape";
+            return "";
         }
         if (steps.root.has_value() != (w.b == 0)) return "直接开平方法 offered wrongly";
         if (steps.root) {
@@ -609,8 +655,24 @@ private:
         return std::nullopt;
     }
 
+    // «解方程 E», «解：整理，得 E», «移项，得 E»: E an equation in x with the
+    // equation's roots. Empty when the line is none of these.
+    std::optional<std::string> wayToGeneralForm(std::u16string_view line) {
+        if (line.starts_with(u"解方程 "))
+            line.remove_prefix(4);
+        else if (line.starts_with(u"解："))
+            line.remove_prefix(2);
+        if (const std::size_t said = line.find(u"，得 "); said != std::u16string_view::npos)
+            line.remove_prefix(said + 3);
+        std::vector<Surd> linearRoots;
+        if (auto fault = equationInX(line, linearRoots)) return fault;
+        if (!linearRoots.empty()) return "a linear equation on the way to the general form";
+        return std::string();
+    }
+
     const SolveResult& m_result;
     const Typed* m_typed;
+    bool m_typedShape = false;
     Evaluator m_eval;
 };
 
@@ -718,6 +780,228 @@ TEST(StepsTruth, EveryMethodOnSmallAndLimitCoefficients) {
     }
     EXPECT_GT(tally.factored, 500);
     EXPECT_GT(tally.rootTaken, 150);
+}
+
+// ---------------------------------------------------------------------------
+// Equations typed as the book prints them
+
+// a x² + b x + c as whole numbers, the test's own arithmetic.
+struct Quadratic {
+    std::int64_t c = 0, b = 0, a = 0;
+    friend Quadratic operator+(Quadratic x, Quadratic y) {
+        return {x.c + y.c, x.b + y.b, x.a + y.a};
+    }
+    friend Quadratic operator-(Quadratic x, Quadratic y) {
+        return {x.c - y.c, x.b - y.b, x.a - y.a};
+    }
+    friend Quadratic operator*(std::int64_t k, Quadratic x) { return {k * x.c, k * x.b, k * x.a}; }
+};
+
+// (p x + q)(r x + s)
+Quadratic times(std::int64_t p, std::int64_t q, std::int64_t r, std::int64_t s) {
+    return {q * s, p * s + q * r, p * r};
+}
+
+// An equation typed by a student, and the general form it must read as.
+struct StudentEquation {
+    std::u16string text;
+    Quadratic left, right;
+    int shape = 0;  // 0 square, 1 common factor, 2 two squares, 3 product, 4 terms
+};
+
+// Writes equations the way students type them: x² or x^2, ×, *, · or
+// nothing between factors, the three minus signs, blanks here and there, the
+// sides either way round.
+class TypedGenerator {
+public:
+    StudentEquation next() {
+        StudentEquation eq;
+        eq.shape = static_cast<int>(pick(5));
+        switch (eq.shape) {
+            case 0: {  // k(p x + q)² + s = r
+                const std::int64_t k = nonzero(-3, 3), p = nonzero(-3, 3), q = whole(-5, 5),
+                                   s = whole(-6, 6), r = whole(-9, 9);
+                std::u16string left = factor(k) + group(p, q) + square();
+                if (s != 0) left += afterSign(s);
+                eq.left = k * times(p, q, p, q) + Quadratic{s, 0, 0};
+                eq.right = {r, 0, 0};
+                eq.text = left + u" = " + number(r);
+                break;
+            }
+            case 1: {  // m x(p x + q) = n(p x + q), or x(p x + q) + p x + q = 0
+                const std::int64_t m = nonzero(-4, 4), n = nonzero(-6, 6), p = nonzero(1, 3),
+                                   q = nonzero(-5, 5);
+                if (pick(2) == 0) {
+                    eq.text = factor(m) + u"x" + group(p, q) + u" = " + factor(n) + group(p, q);
+                    eq.left = m * times(1, 0, p, q);
+                    eq.right = n * times(0, 1, p, q);
+                } else {
+                    eq.text = u"x" + group(p, q) + u" + " + linear(p, q, false) + u" = 0";
+                    eq.left = times(1, 0, p, q) + times(0, 1, p, q);
+                }
+                break;
+            }
+            case 2: {  // (p x + q)² = (r x + s)²
+                const std::int64_t p = nonzero(-3, 3), q = whole(-5, 5), r = nonzero(-3, 3),
+                                   s = whole(-5, 5);
+                eq.text = group(p, q) + square() + u" = " + group(r, s) + square();
+                eq.left = times(p, q, p, q);
+                eq.right = times(r, s, r, s);
+                break;
+            }
+            case 3: {  // t(p x + q)(r x + s) = u x + v
+                const std::int64_t t = nonzero(-3, 3), p = nonzero(-3, 3), q = whole(-5, 5),
+                                   r = nonzero(-3, 3), s = whole(-5, 5), u = whole(-4, 4),
+                                   v = whole(-9, 9);
+                eq.text = factor(t) + group(p, q) + timesSign() + group(r, s) + u" = " +
+                          (u == 0 ? number(v) : linear(u, v, pick(2) == 0));
+                eq.left = t * times(p, q, r, s);
+                eq.right = {v, u, 0};
+                break;
+            }
+            default: {  // terms on both sides in any order, like terms apart
+                eq.left = {whole(-9, 9), whole(-9, 9), whole(-5, 5)};
+                eq.right = {whole(-9, 9), whole(-9, 9), whole(-5, 5)};
+                eq.text = terms(eq.left) + u" = " + terms(eq.right);
+                break;
+            }
+        }
+        return eq;
+    }
+
+private:
+    std::int64_t pick(std::int64_t n) { return m_draws.between(0, n - 1); }
+    std::int64_t whole(std::int64_t lo, std::int64_t hi) { return m_draws.between(lo, hi); }
+    std::int64_t nonzero(std::int64_t lo, std::int64_t hi) {
+        for (;;)
+            if (std::int64_t v = whole(lo, hi)) return v;
+    }
+    std::u16string blank() { return pick(3) == 0 ? u"" : u" "; }
+    std::u16string minus() {
+        static const std::u16string kMinus[] = {u"-", u"\u2212", u"\uFF0D"};
+        return kMinus[pick(3)];
+    }
+    static std::u16string digits(std::int64_t v) {
+        const std::string text = std::to_string(v);
+        return std::u16string(text.begin(), text.end());
+    }
+    std::u16string number(std::int64_t v) { return v < 0 ? minus() + digits(-v) : digits(v); }
+    std::u16string square() { return pick(2) == 0 ? u"²" : u"^2"; }
+    std::u16string timesSign() {
+        static const std::u16string kTimes[] = {u"", u"×", u"*", u"·"};
+        return kTimes[pick(4)];
+    }
+    // A constant factor before a group: «», «-», «3», «-2×».
+    std::u16string factor(std::int64_t k) {
+        if (k == 1) return u"";
+        if (k == -1) return minus();
+        return number(k) + timesSign();
+    }
+    // A term after the first: « + 3», « − 3».
+    std::u16string afterSign(std::int64_t v) {
+        return v < 0 ? blank() + minus() + blank() + digits(-v)
+                     : blank() + u"+" + blank() + digits(v);
+    }
+    // p x + q, or q + p x.
+    std::u16string linear(std::int64_t p, std::int64_t q, bool reversed) {
+        std::u16string px = p == 1 ? u"x" : (p == -1 ? minus() + u"x" : number(p) + u"x");
+        if (q == 0) return px;
+        if (!reversed) return px + afterSign(q);
+        std::u16string rest = p < 0 ? blank() + minus() + blank() : blank() + u"+" + blank();
+        rest += (p == 1 || p == -1) ? u"x" : digits(p < 0 ? -p : p) + u"x";
+        return number(q) + rest;
+    }
+    std::u16string group(std::int64_t p, std::int64_t q) {
+        return u"(" + blank() + linear(p, q, pick(3) == 0) + blank() + u")";
+    }
+    // The terms of a x² + b x + c shuffled, a term now and then split in two.
+    std::u16string terms(const Quadratic& q) {
+        std::vector<std::pair<std::int64_t, int>> parts;
+        const std::int64_t values[3] = {q.c, q.b, q.a};
+        for (int power = 0; power < 3; ++power) {
+            if (values[power] == 0) continue;
+            if (pick(3) == 0) {
+                const std::int64_t some = whole(-4, 4);
+                parts.push_back({some, power});
+                parts.push_back({values[power] - some, power});
+            } else {
+                parts.push_back({values[power], power});
+            }
+        }
+        if (parts.empty()) return u"0";
+        for (std::size_t i = parts.size(); i > 1; --i)
+            std::swap(parts[i - 1],
+                      parts[static_cast<std::size_t>(pick(static_cast<std::int64_t>(i)))]);
+        std::u16string text;
+        for (const auto& [value, power] : parts) {
+            const std::u16string variable =
+                power == 0 ? u"" : (power == 1 ? u"x" : u"x" + square());
+            std::u16string size = value == 0 ? u"0" : digits(value < 0 ? -value : value);
+            if (power > 0 && (value == 1 || value == -1)) size = u"";
+            if (power > 0 && value == 0) size = u"0" + timesSign();
+            if (text.empty()) {
+                text = (value < 0 ? minus() : u"") + size + variable;
+            } else {
+                text +=
+                    (value < 0 ? blank() + minus() : blank() + u"+") + blank() + size + variable;
+            }
+        }
+        return text;
+    }
+
+    testdraws::Draws m_draws{20261218};
+};
+
+// The general form the calculator must write into the boxes: left − right,
+// or right − left where x² stands on the right only.
+std::optional<Quadratic> generalForm(const StudentEquation& eq) {
+    Quadratic general = eq.left - eq.right;
+    if (eq.left.a == 0 && eq.right.a != 0) general = eq.right - eq.left;
+    if (general.a == 0) return std::nullopt;
+    return general;
+}
+
+TEST(StepsTruth, TypedEquationsReadBackAndEveryLineIsTrue) {
+    TypedGenerator generator;
+    int shapes[5] = {}, rootTaken = 0, factoredFromShape = 0;
+    for (int i = 0; i < 3000 && !HasFailure(); ++i) {
+        const StudentEquation eq = generator.next();
+        const std::optional<Quadratic> general = generalForm(eq);
+        const SolveResult result = solve(eq.text, u"", u"", Detail::WithSteps);
+        ASSERT_TRUE(result.equation) << printable(eq.text);
+        if (!general) {
+            EXPECT_EQ(result.outcome, Outcome::Error) << printable(eq.text);
+            ASSERT_TRUE(result.failure);
+            EXPECT_EQ(result.failure->cause, FailureCause::NotQuadratic) << printable(eq.text);
+            continue;
+        }
+        ASSERT_TRUE(result.equation->boxes) << printable(eq.text);
+        const std::array<std::u16string, 3> expected{std::u16string(numberText(general->a)),
+                                                     std::u16string(numberText(general->b)),
+                                                     std::u16string(numberText(general->c))};
+        ASSERT_EQ(*result.equation->boxes, expected) << printable(eq.text);
+        ASSERT_EQ(result.outcome, solve(expected[0], expected[1], expected[2]).outcome);
+        if (!result.steps) continue;
+        ++shapes[eq.shape];
+        if (result.steps->root && result.steps->root->shape) ++rootTaken;
+        if (!result.steps->factor.commonFactor.empty()) ++factoredFromShape;
+        const Typed typed[3] = {{general->a, 1}, {general->b, 1}, {general->c, 1}};
+        const std::string fault = StepsChecker(result, typed, true).check();
+        if (!fault.empty()) {
+            std::string lines;
+            for (Method method : methodsOf(*result.steps)) {
+                lines += "\n " + printable(std::u16string(methodName(method)));
+                for (const std::u16string& line : linesOf(*result.steps, method))
+                    lines += "\n  " + printable(line);
+            }
+            FAIL() << printable(eq.text) << ": " << fault << lines;
+        }
+    }
+    if (HasFailure()) return;
+    // Every shape reached its own methods in numbers.
+    for (int count : shapes) EXPECT_GT(count, 300);
+    EXPECT_GT(rootTaken, 400);
+    EXPECT_GT(factoredFromShape, 600);
 }
 
 }  // namespace

@@ -261,7 +261,8 @@ void Form1::keepSteps(const SolveResult& result) {
     };
     if (result.steps) {
         for (Method method : methodsOf(*result.steps)) {
-            const bool applies = method != Method::Factor || result.steps->factor.factors;
+            const bool applies = (method != Method::Factor || result.steps->factor.factors) &&
+                                 (method != Method::Square || result.steps->work.b != 0);
             m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
         }
         m_graph = graphOf(result.steps->work);

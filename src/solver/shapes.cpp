@@ -1,0 +1,458 @@
+#include "solver/shapes.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <utility>
+
+#include "arith/conversions.h"
+#include "arith/solveerror.h"
+#include "solver/mathtext.h"
+
+namespace zelmora::shapes {
+
+namespace {
+
+using mathtext::fraction;
+using mathtext::kMinus;
+
+constexpr Ratio kOne{1, 1};
+constexpr Ratio kZero{0, 1};
+
+// One term of «left − right = 0», with its sign there.
+struct Term {
+    bool minus = false;
+    const Expr* expr = nullptr;
+};
+
+std::vector<Term> termsOf(const Expr& side, bool negate, std::vector<Term>& out) {
+    if (side.kind == Expr::Kind::Sum && !side.grouped) {
+        for (const Expr::Part& part : side.parts)
+            out.push_back({part.inverse != negate, part.expr.get()});
+    } else if (side.kind != Expr::Kind::Number || side.number != 0) {
+        out.push_back({negate, &side});
+    }
+    return out;
+}
+
+std::vector<Term> termsOf(const Expr& side) {
+    std::vector<Term> out;
+    return termsOf(side, false, out);
+}
+
+// A term as a constant times linear factors, each square counted twice.
+struct Factoring {
+    Ratio constant = kOne;
+    std::vector<const Expr*> linears;
+    const Expr* square = nullptr;  // the factor (lin)² where there is exactly one
+};
+
+std::optional<Factoring> factoring(const Expr& term) {
+    Factoring out;
+    std::vector<const Expr::Part*> parts;
+    if (term.kind == Expr::Kind::Product && !term.grouped) {
+        for (const Expr::Part& part : term.parts) parts.push_back(&part);
+    }
+    auto take = [&out](const Expr& factor, bool divided) {
+        const Polynomial p = expanded(factor);
+        if (divided) {
+            if (p.size() != 1) return false;
+            out.constant = exact::over(out.constant, p[0]);
+            return true;
+        }
+        if (p.size() <= 1) {
+            out.constant = exact::times(out.constant, p.empty() ? kZero : p[0]);
+            return true;
+        }
+        if (p.size() == 2) {
+            out.linears.push_back(&factor);
+            return true;
+        }
+        if (factor.kind == Expr::Kind::Power && expanded(*factor.parts[0].expr).size() == 2) {
+            for (int i = 0; i < factor.exponent; ++i)
+                out.linears.push_back(factor.parts[0].expr.get());
+            if (factor.exponent == 2) out.square = &factor;
+            return true;
+        }
+        return false;
+    };
+    if (parts.empty()) {
+        if (!take(term, false)) return std::nullopt;
+    } else {
+        for (const Expr::Part* part : parts)
+            if (!take(*part->expr, part->inverse)) return std::nullopt;
+    }
+    return out;
+}
+
+// The expression without the parentheses around it: «2x + 1».
+std::u16string inner(const Expr& e) {
+    const std::u16string shown = shownExpr(e);
+    if (e.grouped && shown.size() >= 2) return shown.substr(1, shown.size() - 2);
+    return shown;
+}
+
+// p x + q written as an equation side, and as a factor: «x», «(2x − 3)».
+std::u16string linearText(const Polynomial& p) { return shownPolynomial(p); }
+std::u16string factorText(const Polynomial& p) {
+    if (p.size() == 2 && p[0].num == 0 && p[1] == kOne) return u"x";
+    return u"(" + shownPolynomial(p) + u")";
+}
+
+// «3x(x − 1) − 2(x − 1) = 0»: the typed terms, all on the left.
+std::u16string termsText(const std::vector<Term>& terms) {
+    std::u16string out;
+    for (const Term& term : terms) {
+        if (out.empty()) {
+            if (term.minus) out += kMinus;
+        } else {
+            out += term.minus ? u" − " : u" + ";
+        }
+        out += shownExpr(*term.expr);
+    }
+    return out + u" = 0";
+}
+
+bool isZero(const Expr& side) { return side.kind == Expr::Kind::Number && side.number == 0; }
+
+// The lines of a method: the first begins with 解：.
+class Lines {
+public:
+    void add(std::u16string line) {
+        m_lines.push_back(m_lines.empty() ? u"解：" + line : std::move(line));
+    }
+    std::vector<std::u16string> take() { return std::move(m_lines); }
+
+private:
+    std::vector<std::u16string> m_lines;
+};
+
+// ---- 直接开平方法: k(p x + q)² + s = t ----
+
+// √value for value = (p/(2|a|))²·Δ of the general form a x² + … (a = eq.a):
+// the root of (p x + q)² = R with R = Δ·p²/(4a²), in simplest terms.
+std::u16string simplestRoot(const Work& w, Ratio p) {
+    const Ratio t = exact::over({std::abs(p.num), p.den}, {2 * std::abs(std::int64_t{w.a}), 1});
+    const Ratio u = exact::times(t, {w.rootOutside, 1});
+    if (w.rootInside == 1) return fraction(u);
+    std::u16string out = mathtext::surd(u.num, w.rootInside);
+    if (u.den != 1) out += u"/" + numberText(u.den);
+    return out;
+}
+
+std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
+                                     const std::optional<RootPair>& roots) {
+    // Exactly one term with x, a constant times one square of a linear
+    // expression; the others constants.
+    const std::vector<Term> left = termsOf(*eq.left), right = termsOf(*eq.right);
+    const Term* squareTerm = nullptr;
+    bool onLeft = true;
+    Ratio constants[2] = {kZero, kZero};  // the constant terms on each side
+    for (int side = 0; side < 2; ++side) {
+        for (const Term& term : side == 0 ? left : right) {
+            const Polynomial p = expanded(*term.expr);
+            if (p.size() <= 1) {
+                const Ratio value = p.empty() ? kZero : p[0];
+                constants[side] =
+                    exact::plus(constants[side], term.minus ? exact::times(value, {-1, 1}) : value);
+                continue;
+            }
+            if (squareTerm) return std::nullopt;
+            squareTerm = &term;
+            onLeft = side == 0;
+        }
+    }
+    if (!squareTerm) return std::nullopt;
+    const std::optional<Factoring> f = factoring(*squareTerm->expr);
+    if (!f || !f->square || f->linears.size() != 2) return std::nullopt;
+    const Expr& base = *f->square->parts[0].expr;
+    const Polynomial lin = expanded(base);
+    const Ratio k = squareTerm->minus ? exact::times(f->constant, {-1, 1}) : f->constant;
+    // k·(lin)² = r, the constants moved to the other side.
+    const Ratio r = onLeft ? exact::plus(constants[1], exact::times(constants[0], {-1, 1}))
+                           : exact::plus(constants[0], exact::times(constants[1], {-1, 1}));
+    const Ratio big = exact::over(r, k);
+
+    Lines lines;
+    const std::u16string square = shownExpr(*f->square);
+    const std::u16string kText =
+        k == kOne ? u""
+                  : (k.num == -1 && k.den == 1
+                         ? std::u16string(kMinus)
+                         : (k.den == 1 ? mathtext::number(k.num) : u"(" + fraction(k) + u")"));
+    if (constants[onLeft ? 0 : 1].num != 0) {
+        lines.add(u"移项，得 " + kText + square + u" = " + fraction(r));
+    } else if (!onLeft) {
+        lines.add(u"即 " + kText + square + u" = " + fraction(r));
+    }
+    if (k != kOne) {
+        const std::u16string how = k.den == 1 ? u"两边同除以 " + mathtext::number(k.num)
+                                              : u"两边同乘 " + fraction({k.den, k.num});
+        lines.add(how + u"，得 " + square + u" = " + fraction(big));
+    }
+    const std::u16string side = inner(base);
+    const bool bareX = base.kind == Expr::Kind::X;
+    if (big.num < 0) {
+        lines.add(std::u16string(mathtext::kNoSquareIsNegative));
+    } else if (big.num == 0) {
+        lines.add(u"开平方，得 " + side + u" = 0");
+        if (!bareX) lines.add(mathtext::rootsLine(*roots));
+    } else {
+        const Ratio p{lin[1]};
+        const std::u16string s = simplestRoot(w, p);
+        const bool rational = w.rootInside == 1;
+        std::u16string written =
+            big.den == 1 ? u"√" + mathtext::number(big.num) : u"√(" + fraction(big) + u")";
+        const std::u16string taken =
+            rational || written == s ? u"±" + s : u"±" + written + u" = ±" + s;
+        lines.add(u"开平方，得 " + side + u" = " + taken);
+        if (!bareX) lines.add(side + u" = " + s + u" 或 " + side + u" = −" + s);
+        lines.add(mathtext::rootsLine(*roots));
+    }
+    if (!roots && big.num >= 0) return std::nullopt;  // cannot happen: Δ < 0 gives big < 0
+    return RootTaken{lines.take(), big, SquareShape{k, lin[1], exact::coefficient(lin, 0), r}};
+}
+
+// ---- 因式分解法 from the typed terms ----
+
+// «F·Q = 0» printed with a bare x first.
+std::pair<Polynomial, Polynomial> xFirst(Polynomial f, Polynomial q) {
+    if (factorText(q) == u"x" && factorText(f) != u"x") std::swap(f, q);
+    return {std::move(f), std::move(q)};
+}
+
+void endFactored(Lines& lines, const Polynomial& f, const Polynomial& q, const RootPair& roots) {
+    // Two factors of one root, (x + 1)(x + 1), give one equation.
+    const bool sameRoot = exact::times(f[0], q[1]) == exact::times(q[0], f[1]);
+    if (sameRoot) {
+        lines.add(linearText(f) + u" = 0");
+    } else {
+        lines.add(linearText(f) + u" = 0 或 " + linearText(q) + u" = 0");
+    }
+    lines.add(mathtext::rootsLine(roots));
+}
+
+// A linear factor in every term (3x(x − 1) − 2(x − 1)), or in all but some
+// that add up to a multiple of it (x(x − 2) + x − 2): 提公因式 without
+// multiplying out. A typed product of two linear factors is solved as it
+// stands.
+// The typed terms of the general form's side: left − right, or right − left
+// where x² was typed on the right only.
+std::vector<Term> allTerms(const TypedEquation& eq) {
+    const Expr& first = eq.flipped ? *eq.right : *eq.left;
+    const Expr& second = eq.flipped ? *eq.left : *eq.right;
+    std::vector<Term> terms = termsOf(first);
+    termsOf(second, true, terms);
+    return terms;
+}
+
+// The side that is not 0 after 移项 was typed as 0 already.
+bool nothingMoved(const TypedEquation& eq) { return isZero(eq.flipped ? *eq.left : *eq.right); }
+
+std::optional<Factored> commonFactor(const TypedEquation& eq, const RootPair& roots) {
+    const std::vector<Term> terms = allTerms(eq);
+    std::vector<Factoring> factorings;
+    for (const Term& term : terms) {
+        std::optional<Factoring> f = factoring(*term.expr);
+        if (!f) f = Factoring{};  // a term of no linear factor, kept in the rest
+        factorings.push_back(std::move(*f));
+    }
+    for (const Factoring& candidate : factorings) {
+        for (const Expr* linear : candidate.linears) {
+            const Polynomial f = expanded(*linear);
+            Polynomial q, rest;
+            std::vector<Term> withF;
+            for (std::size_t i = 0; i < terms.size(); ++i) {
+                const Polynomial term =
+                    exact::times(expanded(*terms[i].expr), terms[i].minus ? Ratio{-1, 1} : kOne);
+                bool found = false;
+                Polynomial quotient{terms[i].minus ? Ratio{-1, 1} : kOne};
+                quotient = exact::times(quotient, factorings[i].constant);
+                for (const Expr* other : factorings[i].linears) {
+                    if (!found && expanded(*other) == f) {
+                        found = true;
+                        continue;
+                    }
+                    quotient = exact::times(quotient, expanded(*other));
+                }
+                if (found && !factorings[i].linears.empty()) {
+                    q = exact::plus(q, quotient);
+                    withF.push_back(terms[i]);
+                } else {
+                    rest = exact::plus(rest, term);
+                }
+            }
+            if (withF.empty()) continue;
+            Ratio c = kZero;
+            if (!rest.empty()) {
+                if (rest.size() != 2) continue;
+                c = exact::over(rest[1], f[1]);
+                if (exact::times(c, f[0]) != exact::coefficient(rest, 0)) continue;
+            }
+            q = exact::plus(q, Polynomial{c});
+            if (q.size() != 2) continue;
+
+            Lines lines;
+            const bool single = terms.size() == 1;
+            if (!nothingMoved(eq)) lines.add(u"移项，得 " + termsText(terms));
+            if (!rest.empty()) {
+                std::u16string text = termsText(withF);
+                text.resize(text.size() - 4);  // « = 0»
+                const Ratio size{std::abs(c.num), c.den};
+                text += c.num < 0 ? u" − " : u" + ";
+                if (size != kOne)
+                    text += size.den == 1 ? numberText(size.num) : u"(" + fraction(size) + u")";
+                text += factorText(f).front() == u'(' ? factorText(f) : u"(" + factorText(f) + u")";
+                lines.add(text + u" = 0");
+            }
+            // A typed product keeps its own second factor: 2(x + 1)(x − 3) = 0
+            // gives x − 3 = 0, not 2x − 6 = 0.
+            if (single && factorings[0].linears.size() == 2) {
+                const Expr* other = factorings[0].linears[0];
+                if (expanded(*other) == f) other = factorings[0].linears[1];
+                q = expanded(*other);
+            }
+            auto [first, second] = xFirst(f, q);
+            if (!single)
+                lines.add(u"提公因式，得 " + factorText(first) + factorText(second) + u" = 0");
+            endFactored(lines, first, second, roots);
+            Factored out;
+            out.lines = lines.take();
+            out.commonFactor = single ? u"" : factorText(f);
+            return out;
+        }
+    }
+    return std::nullopt;
+}
+
+// A square less a square, as typed: (2x − 1)² = (3 − x)², or (2x + 1)² = 9.
+std::optional<Factored> twoSquares(const TypedEquation& eq, const RootPair& roots) {
+    const std::vector<Term> terms = allTerms(eq);
+    if (terms.size() != 2) return std::nullopt;
+    const Term* plus = terms[0].minus ? &terms[1] : &terms[0];
+    const Term* less = terms[0].minus ? &terms[0] : &terms[1];
+    if (plus->minus || !less->minus) return std::nullopt;
+    auto squareBase = [](const Expr& e) -> const Expr* {
+        if (e.kind != Expr::Kind::Power || e.exponent != 2 || e.grouped) return nullptr;
+        return expanded(*e.parts[0].expr).size() == 2 ? e.parts[0].expr.get() : nullptr;
+    };
+    const Expr* a = squareBase(*plus->expr);
+    if (!a) return std::nullopt;
+    const Expr* b = squareBase(*less->expr);
+    // A constant square only beside a typed group: x² − 4 = 0 is left to
+    // the general form's own 平方差.
+    if (!b && !a->grouped) return std::nullopt;
+    Polynomial pb;
+    std::u16string bText, bSquared;
+    if (b) {
+        pb = expanded(*b);
+        bText = shownExpr(*b);
+        bSquared = shownExpr(*less->expr);
+    } else {
+        // A constant that is the square of a whole number or a fraction.
+        const Polynomial value = expanded(*less->expr);
+        if (value.size() != 1 || value[0].num <= 0) return std::nullopt;
+        auto root = [](std::int64_t n) -> std::int64_t {
+            std::int64_t r = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
+            while (r > 0 && r * r > n) --r;
+            while ((r + 1) * (r + 1) <= n) ++r;
+            return r * r == n ? r : -1;
+        };
+        const std::int64_t n = root(value[0].num), d = root(value[0].den);
+        if (n < 0 || d < 0) return std::nullopt;
+        pb = {Ratio{n, d}};
+        bText = d == 1 ? numberText(n) : u"(" + fraction({n, d}) + u")";
+        bSquared = bText + u"²";
+    }
+    const Polynomial pa = expanded(*a);
+    const Polynomial s = exact::plus(pa, pb), d = exact::minus(pa, pb);
+    if (s.size() != 2 || d.size() != 2) return std::nullopt;
+    const std::u16string aText = shownExpr(*a);
+    Lines lines;
+    if (!nothingMoved(eq) || plus != &terms[0]) {
+        lines.add(u"移项，得 " + shownExpr(*plus->expr) + u" − " + bSquared + u" = 0");
+    }
+    lines.add(u"用平方差公式，得 [" + aText + u" + " + bText + u"][" + aText + u" − " + bText +
+              u"] = 0");
+    lines.add(u"即 " + factorText(s) + factorText(d) + u" = 0");
+    endFactored(lines, s, d, roots);
+    Factored out;
+    out.lines = lines.take();
+    out.commonFactor = aText + u"² − " + bSquared;
+    return out;
+}
+
+// Puts the typed equation and its way to the general form before a
+// method's lines; a first line «解：…» continues after them.
+std::vector<std::u16string> opened(const TypedEquation& eq, std::vector<std::u16string> lines) {
+    std::vector<std::u16string> out{u"解方程 " + eq.shown};
+    if (eq.toGeneralForm.empty()) {
+        out.insert(out.end(), lines.begin(), lines.end());
+        return out;
+    }
+    constexpr std::u16string_view kSolve = u"解：";
+    if (!lines.empty() && lines[0].compare(0, kSolve.size(), kSolve) == 0)
+        lines[0].erase(0, kSolve.size());
+    // What each way-line reaches: «整理，得 X» reaches X. A method whose first
+    // line is one of them, or moves terms to one of them, goes on from there.
+    auto reached = [](const std::u16string& line) {
+        const std::size_t at = line.find(u"，得 ");
+        return at == std::u16string::npos ? line : line.substr(at + 3);
+    };
+    std::size_t kept = eq.toGeneralForm.size();
+    std::size_t skip = 0;
+    if (!lines.empty()) {
+        for (std::size_t i = 0; i < eq.toGeneralForm.size(); ++i) {
+            const std::u16string way = reached(eq.toGeneralForm[i]);
+            if (lines[0] == way || lines[0] == u"移项，得 " + way) {
+                kept = i + 1;
+                skip = 1;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < kept; ++i)
+        out.push_back(i == 0 ? u"解：" + eq.toGeneralForm[i] : eq.toGeneralForm[i]);
+    for (std::size_t i = skip; i < lines.size(); ++i) out.push_back(std::move(lines[i]));
+    return out;
+}
+
+// Only the typed equation before lines that start from it.
+std::vector<std::u16string> typedFirst(const TypedEquation& eq, std::vector<std::u16string> lines) {
+    lines.insert(lines.begin(), u"解方程 " + eq.shown);
+    return lines;
+}
+
+}  // namespace
+
+void fromTypedShape(Steps& steps, const TypedEquation& eq) {
+    std::optional<RootTaken> square;
+    std::optional<Factored> factored;
+    try {
+        square = squareTaken(eq, steps.work, steps.roots);
+        if (steps.roots) {
+            factored = commonFactor(eq, *steps.roots);
+            if (!factored) factored = twoSquares(eq, *steps.roots);
+        }
+    } catch (const SolveError&) {
+        // A shape whose numbers leave 64 bits is solved by the general form.
+        square.reset();
+        factored.reset();
+    }
+    steps.lines = opened(eq, std::move(steps.lines));
+    steps.square.lines = opened(eq, std::move(steps.square.lines));
+    if (square) {
+        square->lines = typedFirst(eq, std::move(square->lines));
+        steps.root = std::move(square);
+    } else if (steps.root) {
+        steps.root->lines = opened(eq, std::move(steps.root->lines));
+    }
+    if (factored) {
+        steps.factor.lines = typedFirst(eq, std::move(factored->lines));
+        steps.factor.commonFactor = factored->commonFactor;
+    } else {
+        steps.factor.lines = opened(eq, std::move(steps.factor.lines));
+    }
+}
+
+}  // namespace zelmora::shapes

@@ -196,7 +196,7 @@ std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
         lines.add(std::u16string(mathtext::kNoSquareIsNegative));
     } else if (big.num == 0) {
         lines.add(u"开平方，得 " + side + u" = 0");
-        if (!bareX) lines.add(mathtext::rootsLine(*roots));
+        lines.add(mathtext::rootsLine(*roots));
     } else {
         const Ratio p{lin[1]};
         const std::u16string s = simplestRoot(w, p);

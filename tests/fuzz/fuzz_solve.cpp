@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary input for the three coefficient boxes of
 // zelmora::solve, checked for what every Compute must give, and against the
-// step-by-step reference wherever that finishes quickly.
+// step-by-step reference wherever that finishes quickly. A box holding a
+// whole equation is checked against the coefficients it is read as.
 //
 // Input format, so that seeds stay readable and every code unit is reachable:
 // the bytes are UTF-8 (a byte that is not part of a valid sequence becomes
@@ -39,13 +40,15 @@ struct Tally {
     std::uint64_t inputs = 0;
     std::uint64_t byOutcome[4] = {};
     std::uint64_t compared = 0;
+    std::uint64_t equations = 0;
     ~Tally() {
         if (inputs == 0) return;
         std::fprintf(stderr,
                      "fuzz_solve: %" PRIu64 " inputs: %" PRIu64 " answers, %" PRIu64
                      " empty boxes, %" PRIu64 " without real roots, %" PRIu64 " failures; %" PRIu64
-                     " also run by the reference\n",
-                     inputs, byOutcome[0], byOutcome[1], byOutcome[2], byOutcome[3], compared);
+                     " also run by the reference; %" PRIu64 " read as typed equations\n",
+                     inputs, byOutcome[0], byOutcome[1], byOutcome[2], byOutcome[3], compared,
+                     equations);
     }
 };
 Tally tally;
@@ -417,7 +420,9 @@ const char* methodsFault(const SolveResult& result) {
                 return "an empty line or a line break inside one";
             }
         }
-        const bool applies = method != zelmora::Method::Factor || steps.factor.factors;
+        // 配方法 without b says only that there is nothing to complete.
+        const bool applies = (method != zelmora::Method::Factor || steps.factor.factors) &&
+                             (method != zelmora::Method::Square || w.b != 0);
         if (applies && roots != lines.back().starts_with(u"x₁")) {
             return "a method that does not end on the roots";
         }
@@ -439,11 +444,52 @@ const char* methodsFault(const SolveResult& result) {
             return "因式分解法's factors";
         }
     }
+    if (steps.root && steps.root->shape) {
+        // k(p x + q)² = r, the typed shape, is a x² + b x + c = 0 times a factor.
+        const zelmora::SquareShape& shape = *steps.root->shape;
+        const long double k = static_cast<long double>(shape.k.num) / shape.k.den,
+                          p = static_cast<long double>(shape.p.num) / shape.p.den,
+                          q = static_cast<long double>(shape.q.num) / shape.q.den,
+                          r = static_cast<long double>(shape.r.num) / shape.r.den;
+        const long double sa = k * p * p, sb = 2 * k * p * q, sc = k * q * q - r;
+        auto near = [](long double x, long double y) {
+            return std::fabs(x - y) <= 1e-9L * std::max({1.0L, std::fabs(x), std::fabs(y)});
+        };
+        if (!near(sa * w.b, sb * w.a) || !near(sa * w.c, sc * w.a)) return "直接开平方法's shape";
+        return nullptr;
+    }
     if (steps.root.has_value() != (w.b == 0)) return "直接开平方法 offered wrongly";
     if (steps.root && (!reduced(steps.root->k) ||
                        Wide{steps.root->k.num} * w.a != -Wide{w.c} * steps.root->k.den)) {
         return "直接开平方法's k";
     }
+    return nullptr;
+}
+
+// An equation typed into a box: read, it is answered exactly as the three
+// coefficients it wrote; not read, it fails with a reason and, where reading
+// stopped, an offset inside the text.
+const char* equationFault(const SolveResult& result, const std::u16string_view boxes[3]) {
+    const zelmora::TypedInBox& typed = *result.equation;
+    if (typed.box < 0 || typed.box > 2 || typed.typed != boxes[typed.box])
+        return "an equation from no box";
+    if (typed.boxes) {
+        const auto& [a, b, c] = *typed.boxes;
+        const SolveResult general = zelmora::solve(a, b, c, zelmora::Detail::WithSteps);
+        if (general.equation) return "the general form read as an equation again";
+        if (general.outcome != result.outcome || general.text != result.text)
+            return "an equation answered unlike its coefficients";
+        if (general.steps.has_value() != result.steps.has_value())
+            return "steps for one and not the other";
+        return methodsFault(result);
+    }
+    if (result.outcome != Outcome::Error || result.text != zelmora::texts::kFailure)
+        return "an unread equation that did not fail";
+    if (!result.failure || result.failure->lines.empty())
+        return "an unread equation without a reason";
+    if (result.failure->at && *result.failure->at > typed.typed.size())
+        return "an offset beyond the text";
+    if (result.steps || result.decimals) return "steps or decimals for an unread equation";
     return nullptr;
 }
 
@@ -477,6 +523,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++tally.inputs;
     const auto index = static_cast<std::size_t>(result.outcome);
     if (index < 4) ++tally.byOutcome[index];
+    if (result.equation) {
+        ++tally.equations;
+        if (const char* fault = equationFault(result, boxes)) fail(fault, a, b, c, result);
+        return 0;
+    }
     const bool anyEmpty = a.empty() || b.empty() || c.empty();
     switch (result.outcome) {
         case Outcome::EmptyBox:

@@ -39,4 +39,6 @@ QString copyMessage(const QString& a, const QString& b, const QString& c, const 
            crlf + answer + crlf + rule + crlf + QStringLiteral("已经复制到剪贴板。");
 }
 
+QString typedEquation(const QString& shown) { return QStringLiteral("方程：") + shown; }
+
 }  // namespace zelmora::windowtexts

@@ -29,7 +29,10 @@ inline constexpr std::u16string_view kBoxA = u"二次项系数 a";
 inline constexpr std::u16string_view kBoxB = u"一次项系数 b";
 inline constexpr std::u16string_view kBoxC = u"常数项 c";
 inline constexpr std::u16string_view kBoxDescription =
-    u"方程 ax²+bx+c=0 中的%1：整数或分数，如 -3、1/2；按回车计算";
+    u"方程 ax²+bx+c=0 中的%1：整数或分数，如 -3、1/2；也可以输入整个方程，如 (2x+1)²=9；按回车计算";
+// The first line of the answer's tooltip and description when the equation
+// was typed whole into a box: «方程：(2x + 1)² = 9».
+QString typedEquation(const QString& shown);
 // The equation row's pieces ("X", "2", "+", "x+", "= 0") as a screen reader
 // reads them, in one piece.
 inline constexpr std::u16string_view kEquationReading = u"方程 a·x² + b·x + c = 0";

@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "solver/graph.h"
@@ -153,9 +155,12 @@ void Form1::paintEvent(QPaintEvent*) {
 }
 
 void Form1::compute() {
+    const SolveResult result = solve(view(m_text1->text()), view(m_text2->text()),
+                                     view(m_text3->text()), Detail::WithSteps);
+    // An equation typed into a box: its general form's coefficients go into
+    // the boxes, and this Compute is theirs from here on.
+    if (result.equation && result.equation->boxes) writeBoxes(*result.equation->boxes);
     const Entries entries{m_text1->text(), m_text2->text(), m_text3->text()};
-    const SolveResult result =
-        solve(view(entries.a), view(entries.b), view(entries.c), Detail::WithSteps);
     keepSteps(result);
     m_stepsAccess->setAvailable(hasSteps());
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
@@ -175,8 +180,12 @@ void Form1::compute() {
         m_lastComputeAnswered = true;
         if (m_label8->accessibleName() != qs(windowtexts::kAnswerName))
             m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
-        // The answer's tooltip: its roots as decimals, then the way to its steps.
-        const QString tooltip = m_answerDecimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
+        // The answer's tooltip: the equation as typed where one was, its roots
+        // as decimals, then the way to its steps.
+        QString tooltip = m_answerDecimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
+        if (result.equation)
+            tooltip.prepend(windowtexts::typedEquation(qs(result.equation->shown)) +
+                            QLatin1Char('\n'));
         m_slide->setAnswerText(qs(result.text), tooltip, entries);
         m_compute->setText(qs(windowtexts::kIdle));
         gundong();
@@ -188,8 +197,33 @@ void Form1::compute() {
     m_slide->setAnswerText(qs(windowtexts::kNoAnswer), QString(), entries);
     m_lastComputeAnswered = false;
     describeAnswer();
+    markUnread(result);
     message(qs(result.text), result.outcome == Outcome::Error);
     m_compute->setText(qs(windowtexts::kIdle));
+}
+
+void Form1::writeBoxes(const std::array<std::u16string, 3>& texts) {
+    const std::array<QLineEdit*, 3> boxes{m_text1, m_text2, m_text3};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const QString text = qs(texts[i]);
+        if (boxes[i]->text() == text) continue;
+        // An edit, not setText(): Ctrl+Z in the box brings back what was typed.
+        boxes[i]->selectAll();
+        boxes[i]->insert(text);
+    }
+}
+
+void Form1::markUnread(const SolveResult& result) {
+    if (!result.equation || result.equation->boxes || !result.failure || !result.failure->at)
+        return;
+    const std::array<QLineEdit*, 3> boxes{m_text1, m_text2, m_text3};
+    QLineEdit* box = boxes[static_cast<std::size_t>(result.equation->box)];
+    // Selected before the message opens, so that the box keeps the selection
+    // while the message has the keyboard and shows it again after.
+    const int at = static_cast<int>(*result.failure->at);
+    const int length = std::max(1, static_cast<int>(result.failure->length));
+    box->setFocus();
+    box->setSelection(std::min(at, static_cast<int>(box->text().size())), length);
 }
 
 bool Form1::answerIsStale() const {

@@ -124,6 +124,12 @@ private:
     bool hasSteps() const;
     void fillStepsWindow();
     void message(const QString& text, bool informationIcon);
+    // A typed equation's general form into the three boxes, as edits that
+    // Ctrl+Z takes back.
+    void writeBoxes(const std::array<std::u16string, 3>& texts);
+    // An equation that could not be read: the place reading stopped is
+    // selected in its box.
+    void markUnread(const SolveResult& result);
 
     // Form-level state: the slide of Label8 (gundong) with Timer1, Timer2
     // and Timer4, and answerText, what its next swap puts into Label8, with

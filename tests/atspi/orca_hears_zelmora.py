@@ -55,6 +55,8 @@ STEPS_24M1 = [
 # Ctrl+Tab to the next method says its name and its first line.
 FACTOR_24M1 = "因式分解法：德尔塔等于24不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"
 STEPS_COPIED = "已复制解题过程"
+# (2x + 1)² = 9 typed whole into box a: the boxes' answer, 4, 4, -8.
+ANSWER_441 = "计算完成，计算结果如下：\nX 1等于1\nX 2等于负2\nb的平方减4ac等于144"
 PARABOLA_24M1 = "抛物线y等于2x的平方减4x减1"
 # The answer of 1, -3, 2 once a later Compute has left none.
 STALE_132 = "上一个方程a等于1，b等于负3，c等于2的答案："
@@ -487,6 +489,7 @@ def run_steps(session, program, ear):
     spoken(session, "Enter closes it", press(session, "Return", until="复制结果 push button"))
 
     worked_solution(session, ear)
+    typed_equation(session, ear)
 
 
     heard = spoken(session, "Tab to 关于", press(session, "Tab", until="关于 push button"))
@@ -575,6 +578,28 @@ def worked_solution(session, ear):
 
     spoken(session, "Tab, Tab, Tab to 复制结果",
            press(session, "Tab", "Tab", "Tab", until="复制结果 push button"))
+
+
+def typed_equation(session, ear):
+    """(2x + 1)² = 9 typed whole into box a: the answer of its general form,
+    and the worked solution opening with the equation as typed. Starts and
+    ends with the focus on 复制结果."""
+    spoken(session, "Tab, Tab, Tab round to box a",
+           press(session, "Tab", "Tab", "Tab", until="二次项系数 a text"))
+    spoken(session, "Ctrl+A in box a", press(session, "ctrl+a"))
+    spoken(session, "the equation over box a's 2", type_text(session, "(2x+1)^2=9"))
+    heard = spoken(session, "Enter in box a", press(session, "Return", until=ANSWER_441))
+    ear.heard_once(heard, ANSWER_441, "the answer of an equation typed whole")
+    heard = spoken(session, "Ctrl+I opens its worked solution",
+                   press(session, "ctrl+i", until="解方程"))
+    ear.heard_once(heard, "解题过程 dialog", "the 解题过程 window opening on a typed equation")
+    opening = [u for u in heard if u.startswith("解方程")]
+    ear.expect(len(opening) == 1 and "2x加1" in opening[0] and opening[0].rstrip(".").endswith("等于9"),
+               "the equation as typed, first: %r" % opening, heard)
+    ear.heard_none(heard, "²", "the equation as typed, first")
+    spoken(session, "Esc closes the window", press(session, "Escape", until="二次项系数 a text"))
+    spoken(session, "Tab on to 复制结果",
+           press(session, "Tab", "Tab", "Tab", "Tab", "Tab", until="复制结果 push button"))
 
 
 def main():

@@ -3,7 +3,10 @@
 # virtual display of its own, the 解题过程 window opened with Ctrl+I next to
 # the calculator: docs/steps-1x.png and docs/steps-2x.png (公式法 for
 # 3/4·x² − 3x + 2 = 0), docs/steps-square-*.png (配方法 for 2x² − 4x − 1 = 0)
-# and docs/steps-factor-*.png (因式分解法 for 2x² − 5x + 3 = 0).
+# and docs/steps-factor-*.png (因式分解法 for 2x² − 5x + 3 = 0); for equations
+# typed whole into box a, docs/steps-typed-root-*.png (直接开平方法 for
+# (2x + 1)² = 9) and docs/steps-typed-factor-*.png (因式分解法 for
+# 3x(x − 1) = 2(x − 1)).
 #   scripts/screenshots-steps.sh [path/to/zelmora]
 # Without an argument it builds the release calculator first, as ./run does.
 set -euo pipefail
@@ -46,4 +49,7 @@ for scale in 1 2; do
     shoot "$scale" "docs/steps-${scale}x.png" 3/4 -3 2
     shoot "$scale" "docs/steps-square-${scale}x.png" 2 -4 -1 ctrl+shift+Tab
     shoot "$scale" "docs/steps-factor-${scale}x.png" 2 -5 3 ctrl+Tab
+    # Typed whole into box a; 直接开平方法 two tabs to the left of 公式法.
+    shoot "$scale" "docs/steps-typed-root-${scale}x.png" "(2x+1)^2=9" "" "" ctrl+shift+Tab ctrl+shift+Tab
+    shoot "$scale" "docs/steps-typed-factor-${scale}x.png" "3x(x-1)=2(x-1)" "" "" ctrl+Tab
 done

@@ -777,6 +777,7 @@ EquationRead readEquation(std::u16string_view typed) {
     eq.shown = show(*eq.left) + u" = " + show(*eq.right);
     if (std::optional<EquationError> error = reduce(eq)) {
         error->lines.insert(error->lines.begin(), u"方程 " + eq.shown);
+        error->shown = eq.shown;
         return {std::nullopt, std::move(*error)};
     }
     return {std::move(eq), std::nullopt};

@@ -55,6 +55,7 @@ struct EquationError {
     std::optional<std::size_t> at;
     std::size_t length = 0;
     int degree = 2;                     // for NotQuadratic
+    std::u16string shown;               // the equation in the steps\' notation, once read whole
     std::vector<std::u16string> lines;  // what a student is told
 };
 

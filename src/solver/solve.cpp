@@ -175,17 +175,8 @@ std::u16string irrationalLayout(std::u16string_view x1, std::u16string_view x2,
 }
 
 // Why a box's text is no coefficient, in the words a student needs:
-// «不能输入小数，请把 1.5 写成 3/2», «本计算器不能计算含根号的系数».
-std::u16string notANumberAdvice(std::u16string_view typed, const std::u16string& box,
-                                std::u16string_view name) {
-    constexpr std::size_t kLooked = 64;
-    const std::u16string fraction = typed.size() <= kLooked ? asFraction(box) : u"";
-    if (!fraction.empty()) {
-        std::u16string shown;
-        for (char16_t ch : box)
-            if (ch != u' ' && ch != u'\t') shown += ch;
-        return u"不能输入小数，请把 " + shown + u" 写成 " + fraction;
-    }
+// «本计算器不能计算含根号的系数», «常数项 c 不能含 x».
+std::u16string notANumberAdvice(const std::u16string& box, std::u16string_view name) {
     if (box.find(u'√') != std::u16string::npos) return u"本计算器不能计算含根号的系数";
     if (box.find_first_of(u"xX") != std::u16string::npos) {
         if (name == u"c") return u"常数项 c 不能含 x；也可以在一个框里输入整个方程";
@@ -215,8 +206,17 @@ Coefficient readBox(std::u16string_view typed, std::u16string_view name, int box
             fail(FailureCause::NotWholeOrFraction,
                  head + u"只有空格，请输入整数（如 -3）或分数（如 3/4）");
         }
+        // A decimal is a number all right; only its way of writing is refused.
+        const std::u16string fraction = typed.size() <= kLooked ? asFraction(text) : u"";
+        if (!fraction.empty()) {
+            std::u16string shown;
+            for (char16_t ch : text)
+                if (ch != u' ' && ch != u'\t') shown += ch;
+            fail(FailureCause::NotWholeOrFraction,
+                 head + u"不能输入小数，请把 " + shown + u" 写成 " + fraction);
+        }
         fail(FailureCause::NotWholeOrFraction,
-             head + quoted(text) + u" 不是整数或分数，" + notANumberAdvice(typed, text, name));
+             head + quoted(text) + u" 不是整数或分数，" + notANumberAdvice(text, name));
     }
 }
 
@@ -389,6 +389,7 @@ SolveResult solveTyped(std::u16string_view typed, int box, Detail detail) {
     TypedInBox shown{box, std::u16string(typed), u"", std::nullopt};
     if (!read.equation) {
         const EquationError& e = *read.error;
+        shown.shown = e.shown;
         Failure failure{causeOf(e.fault), e.lines, std::nullopt, 0, std::nullopt};
         if (e.fault == EquationFault::NotQuadratic) failure.degree = e.degree;
         failure.at = e.at;

@@ -59,6 +59,16 @@ StepsAccess::StepsAccess(QWidget* window, QLabel* answer, const QList<QLineEdit*
     }
     connect(m_view, &QAction::triggered, this, &StepsAccess::viewRequested);
     connect(m_copy, &QAction::triggered, this, &StepsAccess::copyRequested);
+    // A disabled action's key goes nowhere; these take it meanwhile. Never
+    // both enabled at once, so a key is never ambiguous.
+    for (const QKeySequence& keys : {m_view->shortcut(), m_copy->shortcut()}) {
+        auto* stand = new QAction(this);
+        stand->setShortcut(keys);
+        stand->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(stand);
+        connect(stand, &QAction::triggered, this, &StepsAccess::nothingYet);
+        m_nothingYet.append(stand);
+    }
     setAvailable(false);
 
     window->installEventFilter(this);
@@ -69,6 +79,7 @@ StepsAccess::StepsAccess(QWidget* window, QLabel* answer, const QList<QLineEdit*
 void StepsAccess::setAvailable(bool available) {
     m_view->setEnabled(available);
     m_copy->setEnabled(available);
+    for (QAction* stand : m_nothingYet) stand->setEnabled(!available);
 }
 
 QPoint StepsAccess::belowAnswer() const {
@@ -134,7 +145,11 @@ bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
                 static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
                 return false;
             }
-            if (m_view->isEnabled()) m_view->trigger();
+            if (m_view->isEnabled()) {
+                m_view->trigger();
+            } else {
+                emit nothingYet();
+            }
             return true;
         default:
             return false;

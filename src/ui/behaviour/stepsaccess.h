@@ -21,7 +21,8 @@ namespace zelmora {
 // - a double-click on the answer, or Enter or Space on it, views the steps;
 // - the two shortcuts work anywhere in the window; the window may lend
 //   copyAction() to another (addAction) for Ctrl+Shift+C to work there too.
-// Both actions are disabled while the last Compute left no steps.
+// Both actions are disabled while the last Compute left no steps; their
+// keys then raise nothingYet().
 class StepsAccess : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,9 @@ public:
 signals:
     void viewRequested();
     void copyRequested();
+    // Ctrl+I, Ctrl+Shift+C or a double-click on the answer while there is
+    // nothing to show: the window says so.
+    void nothingYet();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +52,7 @@ private:
     QList<QLineEdit*> m_boxes;
     QAction* m_view;
     QAction* m_copy;
+    QList<QAction*> m_nothingYet;  // the same keys, while the two are disabled
 };
 
 }  // namespace zelmora

@@ -39,6 +39,11 @@ QString copyMessage(const QString& a, const QString& b, const QString& c, const 
            crlf + answer + crlf + rule + crlf + QStringLiteral("已经复制到剪贴板。");
 }
 
+QString emptyBoxReason(char16_t letter, const QString& boxName) {
+    return QStringLiteral("%1 框是空的，请输入%2（整数或分数），或在一个框里输入整个方程")
+        .arg(QChar(letter), boxName);
+}
+
 QString typedEquation(const QString& shown) { return QStringLiteral("方程：") + shown; }
 
 }  // namespace zelmora::windowtexts

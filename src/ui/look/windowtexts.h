@@ -85,6 +85,11 @@ inline constexpr std::u16string_view kStepsClose = u"关闭";
 inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
 // What a screen reader says once the steps are copied, wherever from.
 inline constexpr std::u16string_view kStepsCopied = u"已复制解题过程";
+// What the keys to the steps say before the first Compute.
+inline constexpr std::u16string_view kNoStepsYet = u"还没有计算，没有解题过程可以查看或复制";
+// The 解题过程 window's one line after a Compute with an empty box, the
+// box's letter for %1 and its name for %2: «b 框是空的，请输入一次项系数 b».
+QString emptyBoxReason(char16_t letter, const QString& boxName);
 
 // The steps text's description: «用配方法解方程的步骤，每行一步», or for lines
 // of no method (why a Compute failed) «出错的原因».

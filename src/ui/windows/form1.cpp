@@ -67,10 +67,15 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
         box->installEventFilter(copyShortcut);
         box->installEventFilter(singleEnter);
     }
+    // The focused answer takes Ctrl+C itself, with nothing selected in it.
+    m_label8->installEventFilter(copyShortcut);
 
     m_stepsAccess = new StepsAccess(this, m_label8, {m_text1, m_text2, m_text3});
     connect(m_stepsAccess, &StepsAccess::viewRequested, this, &Form1::showSteps);
     connect(m_stepsAccess, &StepsAccess::copyRequested, this, &Form1::copySteps);
+    // Before the first Compute the keys to the steps say why nothing comes.
+    connect(m_stepsAccess, &StepsAccess::nothingYet, this,
+            [this] { accessibility::announce(this, qs(windowtexts::kNoStepsYet)); });
 
     m_slide = new Slide(m_label8, kLabel8Home, this);
     connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
@@ -161,7 +166,7 @@ void Form1::compute() {
     // the boxes, and this Compute is theirs from here on.
     if (result.equation && result.equation->boxes) writeBoxes(*result.equation->boxes);
     const Entries entries{m_text1->text(), m_text2->text(), m_text3->text()};
-    keepSteps(result);
+    keepSteps(result, entries);
     m_stepsAccess->setAvailable(hasSteps());
     if (m_stepsWindow && m_stepsWindow->isVisible()) {
         if (hasSteps()) {
@@ -284,7 +289,7 @@ void Form1::showAbout() {
     m_form2->activateWindow();
 }
 
-void Form1::keepSteps(const SolveResult& result) {
+void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
     m_pages.clear();
     m_failure.clear();
     m_graph.reset();
@@ -302,6 +307,19 @@ void Form1::keepSteps(const SolveResult& result) {
         m_graph = graphOf(result.steps->work);
     }
     if (result.failure) m_failure = lines(result.failure->lines);
+    // An empty box: which one, the first in the order the boxes are read.
+    if (result.outcome == Outcome::EmptyBox) {
+        const std::array<std::pair<const QString*, Form1Control>, 3> boxes{
+            {{&entries.a, Form1Control::BoxA},
+             {&entries.b, Form1Control::BoxB},
+             {&entries.c, Form1Control::BoxC}}};
+        for (const auto& [text, key] : boxes) {
+            if (!text->isEmpty()) continue;
+            m_failure = {
+                windowtexts::emptyBoxReason(design(key).letter, control(key)->accessibleName())};
+            break;
+        }
+    }
 }
 
 bool Form1::hasSteps() const { return !m_pages.isEmpty() || !m_failure.isEmpty(); }

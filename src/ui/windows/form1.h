@@ -120,7 +120,7 @@ private:
     void describeReading();
     // The worked solution of a Compute, or why it failed, kept for the
     // 解题过程 window; whether there is any; and the window filled with it.
-    void keepSteps(const SolveResult& result);
+    void keepSteps(const SolveResult& result, const Entries& entries);
     bool hasSteps() const;
     void fillStepsWindow();
     void message(const QString& text, bool informationIcon);

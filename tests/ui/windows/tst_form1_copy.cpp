@@ -106,6 +106,7 @@ void tst_Form1Copy::copyShortcut_data() {
         << true << Form1Control::BoxB << false << kAnswer132 << 1;
     QTest::newRow("Compute focused, Copy shown")
         << true << Form1Control::Compute << false << kAnswer132 << 1;
+    QTest::newRow("the answer focused") << true << Form1Control::Answer << false << kAnswer132 << 1;
 }
 
 void tst_Form1Copy::copyShortcut() {

@@ -375,12 +375,30 @@ void tst_StepsWindow::placedBesideEachTimeItOpens() {
 // nor the double-click nor Ctrl+I opens it, until an answer brings steps
 // again. Before the first Compute there are none.
 void tst_StepsWindow::noStepsForAnEmptyBox() {
+    auto* boxA = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     {
         MenuChooser chooser{QString()};
         rightClickAnswer(m_form);
         QTRY_VERIFY(chooser.opened());
         QVERIFY(chooser.enabled().isEmpty());
     }
+    // Before any Compute the keys to the steps say why nothing comes.
+    boxA->setFocus();
+    QTRY_VERIFY(boxA->hasFocus());
+    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
+    for (const QKeyCombination keys : {QKeyCombination(Qt::ControlModifier, Qt::Key_I),
+                                       Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_C}) {
+        boxA->setAccessibleDescription(QString());
+        QTest::keyClick(boxA, keys.key(), keys.keyboardModifiers());
+        QVERIFY(!stepsWindow());
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QCOMPARE(boxA->accessibleDescription(),
+                 QStringLiteral("还没有计算，没有解题过程可以查看或复制"));
+#endif
+    }
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+
+    // An empty box: its one message, and the window says which box it was.
     computeAndRest("2", "-5", "3");
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
@@ -388,21 +406,14 @@ void tst_StepsWindow::noStepsForAnEmptyBox() {
         MessageAnswerer answerer;
         fillBoxes(m_form, "1", "", "1");
         m_form->compute();
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].text, QStringLiteral("请不要输入空值！"));
     }
-    QVERIFY(!stepsWindow()->isVisible());
-    QApplication::clipboard()->setText(QStringLiteral("unchanged"));
-    {
-        MenuChooser chooser(QStringLiteral("复制解题过程"));
-        rightClickAnswer(m_form);
-        QTRY_VERIFY(chooser.opened());
-        QVERIFY(chooser.enabled().isEmpty());
-    }
-    doubleClickAnswer(m_form);
-    QTest::keyClick(qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA)), Qt::Key_I,
-                    Qt::ControlModifier);
-    QTest::qWait(50);  // nothing should happen; a few events' time to show it
-    QVERIFY(!stepsWindow()->isVisible());
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("unchanged"));
+    QTRY_VERIFY(stepsWindow()->isVisible());
+    QCOMPARE(
+        shownSteps(),
+        QStringLiteral("b 框是空的，请输入一次项系数 b（整数或分数），或在一个框里输入整个方程"));
+    QVERIFY(tabNames().isEmpty() || !methods()->isVisible());
 }
 
 // A failure keeps its one message, and the window, reached as the steps
@@ -563,7 +574,7 @@ void tst_StepsWindow::enterOrSpaceOnTheAnswer() {
 
 // After 1, −2, 1 and then 1, 2, 5 the answer of the first stays; its
 // tooltip and its description (in words) say whose answer it is, and offer
-// steps only when the last Compute left some; its name, read before the
+// the last Compute's page (its steps, or why there are none); its name, read before the
 // answer, says so first. The next answer clears it.
 void tst_StepsWindow::staleAnswerSaysSo() {
     const QString stale =
@@ -580,7 +591,8 @@ void tst_StepsWindow::staleAnswerSaysSo() {
         fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
         m_form->compute();
         QVERIFY(m_form->answerIsStale());
-        const bool steps = !boxes[1].isEmpty();
+        // An empty box too leaves a page: which box was empty.
+        const bool steps = true;
         const QString expected =
             stale + QLatin1Char('\n') + decimals + (steps ? QLatin1Char('\n') + hint : QString());
         QCOMPARE(answer()->toolTip(), expected);

@@ -11,6 +11,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "utf.h"
@@ -135,7 +136,9 @@ void useBinaryStandardStreams() {
 bool write(std::FILE* stream, std::string_view text) {
     const HANDLE handle = handleOf(stream);
     if (!isConsole(handle)) return writeBytes(stream, text);
-    return flush(stream) && writeConsole(handle, fromUtf8(text));
+    if (flush(stream) && writeConsole(handle, fromUtf8(text))) return true;
+    errno = EIO;  // WriteConsoleW sets only GetLastError
+    return false;
 }
 
 bool inputIsTerminal() { return isConsole(GetStdHandle(STD_INPUT_HANDLE)); }

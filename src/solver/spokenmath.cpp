@@ -11,6 +11,13 @@ constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
 constexpr char16_t kSuperscriptMinus = u'⁻';
 // The answer writes a root in words: «根号6», «2倍根号6».
 constexpr std::u16string_view kRootWords[] = {u"倍根号", u"根号"};
+// Said for the decimal point, which espeak-ng's Mandarin voice drops.
+constexpr std::u16string_view kDecimalPoint = u"点";
+// Said before a point «(x, y)» that does not follow an equals sign.
+constexpr std::u16string_view kCoordinates = u"坐标是";
+// Said between a point's coordinates, and where a grouped term starts
+// after words that would otherwise run into it.
+constexpr char16_t kPause = u'，';
 
 bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 bool isLetter(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
@@ -20,21 +27,69 @@ bool isSuperscript(char16_t ch) {
 
 std::u16string_view spokenSign(char16_t ch) { return findMathSign(ch)->spoken; }
 
+// A number as said: the digits after a point one by one, «2点2 2 4», as
+// Chinese readers say them (together they would be read as a whole number).
+std::u16string spokenNumber(std::u16string_view digits) {
+    const std::size_t point = digits.find(u'.');
+    if (point == std::u16string_view::npos) return std::u16string(digits);
+    std::u16string out(digits.substr(0, point));
+    out += kDecimalPoint;
+    for (std::size_t i = point + 1; i < digits.size(); ++i) {
+        if (i > point + 1) out += u' ';
+        out += digits[i];
+    }
+    return out;
+}
+
+// What closes a group that joins terms by op, said where the group is a
+// factor or a base: «x减1的差的平方», «x加1的和乘…». Empty for a sign that
+// has no such word (±).
+std::u16string_view groupEnd(char16_t op) {
+    switch (op) {
+        case u'+':
+            return u"的和";
+        case u'−':
+        case u'-':
+            return u"的差";
+        case u'×':
+            return u"的积";
+        default:
+            return {};
+    }
+}
+
 // One level of parentheses, read from left to right.
 struct Group {
-    std::u16string done;       // read out so far
-    std::u16string term;       // the term being read
-    std::u16string numerator;  // a term before "/", waiting for its denominator
-    bool fraction = false;     // numerator holds one
-    bool signNext = true;      // a minus here is the sign of a number
-    bool blank = false;        // a blank since the last thing read
-    bool rootOpen = false;     // the term ends in a root sign, its radicand to come
+    std::u16string done;         // read out so far
+    std::u16string term;         // the term being read
+    std::u16string numerator;    // a term before "/", waiting for its denominator
+    bool fraction = false;       // numerator holds one
+    bool signNext = true;        // a minus here is the sign of a number
+    bool blank = false;          // a blank since the last thing read
+    bool rootOpen = false;       // the term ends in a root sign, its radicand to come
+    bool afterOperator = false;  // the last thing read joins two terms («=», «+»)
+    char16_t lastOp = 0;         // the last sign that joined two terms here
+    bool point = false;          // a comma here: the group is a point (x, y)
+    // The term so far is one group whose terms this sign joins, its end not
+    // yet said; and the same for the numerator.
+    char16_t termGroupOp = 0;
+    char16_t numeratorGroupOp = 0;
 
-    // The term is complete: into done, after its denominator if it is one.
+    // Says where the group the term consists of ends, before something that
+    // applies to the group as a whole (a power, a factor).
+    void endTermGroup() {
+        term += groupEnd(termGroupOp);
+        termGroupOp = 0;
+    }
+
+    // The term is complete: into done, after its denominator if it is one. A
+    // grouped numerator follows a pause: «2分之，2加根号6».
     void endTerm() {
         if (fraction) {
+            endTermGroup();
             done += term;
             done += spokenSign(u'/');
+            if (numeratorGroupOp != 0) done += kPause;
             done += numerator;
             numerator.clear();
             fraction = false;
@@ -42,6 +97,7 @@ struct Group {
             done += term;
         }
         term.clear();
+        termGroupOp = numeratorGroupOp = 0;
     }
 
     // Something written together with the term: a number, a letter, a root
@@ -54,28 +110,62 @@ struct Group {
         } else if (!term.empty() && isLetter(term.back()) && isDigit(piece.front())) {
             term += u' ';
         }
+        if (termGroupOp != 0) endTermGroup();
         term += piece;
         signNext = false;
         rootOpen = root;
+        afterOperator = false;
     }
 
-    // A closed group: «x(x − 2)» and «(x − 1)(x − 2)» are products.
-    void addGroup(std::u16string_view group) {
-        if (!term.empty() && !rootOpen && !blank) term += spokenSign(u'×');
+    // A closed group whose terms op joins (0: one term). «x(x − 2)» and
+    // «(x − 1)(x − 2)» are products, a later grouped factor after a pause:
+    // «x加1的和乘，2x减3的差».
+    void addGroup(std::u16string_view group, char16_t op) {
+        if (!term.empty() && !rootOpen && !blank) {
+            endTermGroup();
+            term += spokenSign(u'×');
+            if (op != 0) term += kPause;
+            term += group;
+            term += groupEnd(op);
+            signNext = false;
+            afterOperator = false;
+            return;
+        }
+        const bool starts = term.empty() || blank;
         addToTerm(group);
+        if (starts) termGroupOp = op;
     }
 
-    void addOperator(std::u16string_view word) {
+    // A point «(1, −3)»: «坐标是1，负3», or «1，负3» after an equals sign.
+    void addPoint(std::u16string_view coordinates) {
+        const bool named = !afterOperator;
+        endTerm();
+        if (named) done += kCoordinates;
+        done += coordinates;
+        signNext = false;
+        afterOperator = false;
+    }
+
+    void addComma() {
+        endTerm();
+        done += kPause;
+        signNext = true;
+        point = true;
+    }
+
+    void addOperator(std::u16string_view word, char16_t op) {
         endTerm();
         done += word;
         signNext = true;
+        afterOperator = true;
+        lastOp = op;
     }
 
     // apart: a blank follows the sign. After words, such a sign joins two
     // terms («X的平方 + -3倍X»), where «如 -3» has the sign of a number.
     void addSign(const MathSign& sign, bool apart) {
         if (!signNext || (apart && !(done.empty() && term.empty()))) {
-            addOperator(sign.spoken);
+            addOperator(sign.spoken, sign.sign);
             return;
         }
         const std::u16string_view word =
@@ -97,6 +187,8 @@ struct Group {
         }
         numerator = std::move(term);
         term.clear();
+        numeratorGroupOp = termGroupOp;
+        termGroupOp = 0;
         fraction = true;
         signNext = true;
     }
@@ -105,6 +197,7 @@ struct Group {
         endTerm();
         done += ch;
         signNext = true;
+        afterOperator = false;
     }
 };
 
@@ -129,7 +222,11 @@ std::u16string spokenLine(std::u16string_view line) {
         Group inner = std::move(groups.back());
         groups.pop_back();
         inner.endTerm();
-        groups.back().addGroup(inner.done);
+        if (inner.point) {
+            groups.back().addPoint(inner.done);
+        } else {
+            groups.back().addGroup(inner.done, inner.lastOp);
+        }
         groups.back().blank = false;
     };
     std::size_t i = 0;
@@ -146,17 +243,20 @@ std::u16string spokenLine(std::u16string_view line) {
                    (isDigit(rest[used]) ||
                     (rest[used] == u'.' && used + 1 < rest.size() && isDigit(rest[used + 1]))))
                 ++used;
-            g.addToTerm(rest.substr(0, used));
+            g.addToTerm(spokenNumber(rest.substr(0, used)));
         } else if (isLetter(ch)) {
             g.addToTerm(rest.substr(0, 1));
         } else if (isSuperscript(ch)) {
             while (used < rest.size() && isSuperscript(rest[used])) ++used;
+            g.endTermGroup();
             g.term += power(rest.substr(0, used));
             g.signNext = false;
         } else if (ch == u'(') {
             groups.emplace_back();
         } else if (ch == u')') {
             if (groups.size() > 1) close();  // an unmatched one is not read either
+        } else if (ch == u',' && groups.size() > 1) {
+            g.addComma();
         } else if (const MathSign* sign = findMathSign(ch)) {
             switch (ch) {
                 case u'√':
@@ -181,7 +281,7 @@ std::u16string spokenLine(std::u16string_view line) {
                     g.addSign(*sign, rest.size() > 1 && rest[1] == u' ');
                     break;
                 default:
-                    g.addOperator(sign->spoken);
+                    g.addOperator(sign->spoken, ch);
             }
         } else if (rest.starts_with(kRootWords[0]) || rest.starts_with(kRootWords[1])) {
             const std::u16string_view word =

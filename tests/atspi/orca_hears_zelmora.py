@@ -44,13 +44,15 @@ DECIMALS_132 = "化成小数：X 1等于2，X 2等于1"
 # 2, -4, -1: the answer and the worked solution, each line as a student
 # reads it aloud.
 ANSWER_24M1 = ("此方程结果为无理数，结果用根号表示，程序已经完成计算\n下面是计算结果：\n"
-               "X 1等于2分之2加根号6\nX 2等于2分之2减根号6\nb的平方减4ac等于24")
+               "X 1等于2分之，2加根号6\nX 2等于2分之，2减根号6\nb的平方减4ac等于24")
+# Its roots as decimals, the point said and the digits after it one by one.
+DECIMALS_24M1 = "化成小数：X 1约等于2点2 2 4 7 4 4 8 7 1，X 2约等于负0点2 2 4 7 4 4 8 7 1 4"
 STEPS_24M1 = [
     "解：a等于2，b等于负4，c等于负1",
     "德尔塔等于b的平方减4ac等于负4的平方减4乘2乘负1等于24大于0，方程有两个不相等的实数根",
     "根号德尔塔等于根号24等于2根号6",
-    "x等于2a分之负b正负根号德尔塔等于4分之4正负2根号6",
-    "x 1等于2分之2加根号6，x 2等于2分之2减根号6",
+    "x等于2a分之，负b正负根号德尔塔等于4分之，4正负2根号6",
+    "x 1等于2分之，2加根号6，x 2等于2分之，2减根号6",
 ]
 # Ctrl+Tab to the next method says its name and its first line.
 FACTOR_24M1 = "因式分解法：德尔塔等于24不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"
@@ -538,6 +540,11 @@ def worked_solution(session, ear):
     spoken(session, "-1 over its 3", type_text(session, "-1"))
     heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_24M1))
     ear.heard_once(heard, ANSWER_24M1, "the answer of 2, -4, -1")
+    heard = spoken(session, "Tab, Tab to the answer of 2, -4, -1",
+                   press(session, "Tab", "Tab", until="答案："))
+    ear.heard_once(heard, DECIMALS_24M1, "the answer's decimals with their points")
+    spoken(session, "Shift+Tab, Shift+Tab back into box c",
+           press(session, "shift+Tab", "shift+Tab", until="常数项 c text"))
 
     heard = spoken(session, "Ctrl+I opens the worked solution",
                    press(session, "ctrl+i", until=STEPS_24M1[0]))

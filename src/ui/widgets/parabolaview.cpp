@@ -112,14 +112,18 @@ QString ParabolaView::captionFor(const graphview::View& view) const {
 QString ParabolaView::description() const {
     QStringList xIntercepts;
     QString yIntercept;
-    for (const GraphPoint& point : m_points) {
+    for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const GraphPoint& point = m_points[i];
         if (point.roles & kXIntercept) xIntercepts << pointLabel(point);
-        if (point.roles & kYIntercept) yIntercept = pointLabel(point);
+        // A point the picture leaves unmarked is named by the caption already.
+        const bool inCaption = i < m_view.marked.size() && !m_view.marked[i];
+        if ((point.roles & kYIntercept) && !inCaption) yIntercept = pointLabel(point);
     }
     QString text = m_caption;
     if (!xIntercepts.isEmpty()) {
         text += qs(windowtexts::kXIntercepts).arg(xIntercepts.join(QStringLiteral("、")));
     }
+    if (yIntercept.isEmpty()) return text;
     return text + qs(windowtexts::kYIntercept).arg(yIntercept);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/accessibility/boxaccessible.h"
 #include "ui/accessibility/spokenlines.h"
+#include "ui/accessibility/tooltipaccessible.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/widgets/actionlabelaccessible.h"
 #include "ui/widgets/answerlabelaccessible.h"
@@ -18,6 +19,7 @@ void installAccessibleClasses() {
     QAccessible::installFactory(accessibility::boxFactory);
     QAccessible::installFactory(accessibility::spokenLinesFactory);
     QAccessible::installFactory(ParabolaViewAccessible::factory);
+    QAccessible::installFactory(accessibility::toolTipFactory);
 }
 
 }  // namespace zelmora

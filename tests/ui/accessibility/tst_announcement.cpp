@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #ifdef ZELMORA_HAVE_QPA_ACCESSIBILITY
@@ -11,6 +12,7 @@
 #endif
 
 #include "ui/accessibility/announcement.h"
+#include "ui/accessibility/tooltipaccessible.h"
 
 namespace accessibility = zelmora::accessibility;
 
@@ -30,6 +32,7 @@ private slots:
     void throughFocusedControl();
     void spokenText_data();
     void spokenText();
+    void toolTipInWords();
 };
 
 // The focused control says the news as its description, every time, and has
@@ -112,6 +115,26 @@ void tst_Announcement::spokenText() {
     QFETCH(QString, text);
     QFETCH(QString, heard);
     QCOMPARE(accessibility::spokenText(text), heard);
+}
+
+// A tooltip of decimals is read with its decimal point said, not dropped.
+void tst_Announcement::toolTipInWords() {
+    QAccessible::installFactory(accessibility::toolTipFactory);
+    QLabel owner(QStringLiteral("答案"));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QToolTip::showText(owner.mapToGlobal(QPoint(5, 5)), QStringLiteral("化成小数：X1 ≈ 2.25"),
+                       &owner);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::ToolTip) tip = w;
+    QVERIFY(tip);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(tip);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::ToolTip);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("化成小数：X 1约等于2点2 5"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(tst_Announcement)

@@ -54,6 +54,7 @@ private slots:
     void curveThroughTheMarkedPoints();
     void captionAndScreenReader_data();
     void captionAndScreenReader();
+    void heardAsCoordinates();
     void hoverShowsDecimals();
     void copiesThePicture();
     void clearedShowsNothing();
@@ -151,7 +152,15 @@ void tst_ParabolaView::captionAndScreenReader_data() {
         << "抛物线 y = x² − 46340x + 1"
         << "开口向上，顶点 (23170, −536848899)，对称轴 x = 23170，与 x 轴有两个交点；与 y "
            "轴的交点 (0, 1) 离其他点太近，图中未标出。与 x 轴的交点 (23170 + √536848899, 0)"
-           "、(23170 − √536848899, 0)。与 y 轴的交点 (0, 1)";
+           "、(23170 − √536848899, 0)";
+    QTest::newRow("the y-intercept unmarked beside fractions")
+        << "123"
+        << "-4567"
+        << "-891"
+        << "抛物线 y = 123x² − 4567x − 891"
+        << "开口向上，顶点 (4567/246, −21295861/492)，对称轴 x = 4567/246，与 x 轴有两个交点；与 y "
+           "轴的交点 (0, −891) 离其他点太近，图中未标出。与 x 轴的交点 ((4567 + √21295861) / 246, "
+           "0)、((4567 − √21295861) / 246, 0)";
 }
 
 void tst_ParabolaView::captionAndScreenReader() {
@@ -174,6 +183,19 @@ void tst_ParabolaView::captionAndScreenReader() {
     QCOMPARE(iface->text(QAccessible::Description),
              zelmora::accessibility::spokenText(description));
     QVERIFY(!iface->text(QAccessible::Name).contains(QChar(u'²')));
+    // Each point is said once, the y-intercept too when the caption names it.
+    QCOMPARE(description.count(QStringLiteral("与 y 轴的交点")), 1);
+}
+
+// The points are heard as coordinates.
+void tst_ParabolaView::heardAsCoordinates() {
+    m_view->setGraph(graphOf("2", "-4", "-1"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m_view);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Description),
+             QStringLiteral("开口向上，顶点坐标是1，负3，对称轴x等于1，与x轴有两个交点。"
+                            "与x轴的交点坐标是2分之，2加根号6，0、坐标是2分之，2减根号6，0。"
+                            "与y轴的交点坐标是0，负1"));
 }
 
 void tst_ParabolaView::hoverShowsDecimals() {

@@ -276,17 +276,18 @@ void tst_Form1Compute::decimalsBesideAnswer_data() {
     QTest::newRow("exact") << QStringList{"1", "-3", "2"} << kAnswer132
                            << QStringLiteral("化成小数：X1 = 2，X2 = 1")
                            << QStringLiteral("化成小数：X 1等于2，X 2等于1");
-    QTest::newRow("irrational") << QStringList{"2", "-4", "-1"} << kIrrational
-                                << QStringLiteral("化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714")
-                                << QStringLiteral(
-                                       "化成小数：X 1约等于2.224744871，X 2约等于负0.2247448714");
+    QTest::newRow("irrational")
+        << QStringList{"2", "-4", "-1"} << kIrrational
+        << QStringLiteral("化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714")
+        << QStringLiteral(
+               "化成小数：X 1约等于2点2 2 4 7 4 4 8 7 1，X 2约等于负0点2 2 4 7 4 4 8 7 1 4");
     QTest::newRow("tiny, on a midpoint")
         << QStringList{"32768", "-1", "0"}
         << QStringLiteral(
                "计算完成，计算结果如下：\r\nX1 = 1/32768\r\nX2 = 0\r\n"
                "----------\r\nb的平方减4ac = 1")
         << QStringLiteral("化成小数：X1 ≈ 3.051757813×10⁻⁵，X2 = 0")
-        << QStringLiteral("化成小数：X 1约等于3.051757813乘10的负5次方，X 2等于0");
+        << QStringLiteral("化成小数：X 1约等于3点0 5 1 7 5 7 8 1 3乘10的负5次方，X 2等于0");
 }
 
 void tst_Form1Compute::decimalsBesideAnswer() {

@@ -43,7 +43,7 @@ const QStringList kSpoken253 = {
     QStringLiteral("解：a等于2，b等于负5，c等于3"),
     QStringLiteral(
         "德尔塔等于b的平方减4ac等于负5的平方减4乘2乘3等于1大于0，方程有两个不相等的实数根"),
-    QStringLiteral("x等于2a分之负b正负根号德尔塔等于4分之5正负1"),
+    QStringLiteral("x等于2a分之，负b正负根号德尔塔等于4分之，5正负1"),
     QStringLiteral("x 1等于2分之3，x 2等于1"),
 };
 const QStringList kSteps101 = {

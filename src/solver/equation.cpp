@@ -520,7 +520,9 @@ std::u16string show(const Expr& e) {
 std::u16string powerOfX(int power) {
     if (power == 0) return u"";
     if (power == 1) return u"x";
-    return u"x" + superscript(power);
+    std::u16string text(u"x");  // appended: see mathtext::number()
+    text.append(superscript(power));
+    return text;
 }
 
 // Multiplied by the least common denominator of the coefficients.

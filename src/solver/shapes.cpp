@@ -96,7 +96,11 @@ std::u16string inner(const Expr& e) {
 std::u16string linearText(const Polynomial& p) { return shownPolynomial(p); }
 std::u16string factorText(const Polynomial& p) {
     if (p.size() == 2 && p[0].num == 0 && p[1] == kOne) return u"x";
-    return u"(" + shownPolynomial(p) + u")";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
+    // literal joined to the front of a temporary string.
+    std::u16string text(u"(");
+    text.append(shownPolynomial(p)).append(u")");
+    return text;
 }
 
 // «3x(x − 1) − 2(x − 1) = 0»: the typed terms, all on the left.

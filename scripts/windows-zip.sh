@@ -4,8 +4,8 @@
 # nothing installed but the faces (cmake/wine-fonts.reg), then 1, -3 and 2
 # typed into the boxes, Enter, and 复制结果 pressed from the keyboard. What
 # it copies, read from the X11 clipboard outside Wine, must be what the
-# Linux calculator copies after the same keys, byte for byte but for the
-# line ends Wine turns into X11's.
+# Linux calculator copies after the same keys, byte for byte: Wine turns
+# the Windows clipboard's CR LF into X11's LF, which the Linux build copies.
 #   scripts/windows-zip.sh [--screenshots] ZIP LINUX-ZELMORA CLIPBOARD-READER
 # CLIPBOARD-READER is tests/wine's zelmora_clipboardtext of a Linux build.
 # --screenshots also writes docs/windows-1x.png and, with Wine's display at

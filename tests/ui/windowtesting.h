@@ -30,6 +30,18 @@ inline const QString kIrrational = QStringLiteral(  // 2, -4, -1
 // The second line of the answer's tooltip.
 inline const QString kStepsHint = QStringLiteral("双击、右键或按 Ctrl+I 查看解题过程");
 
+// The line break of copied text: Windows' CR LF there, else LF.
+#ifdef Q_OS_WIN
+inline const QString kCopiedLineBreak = QStringLiteral("\r\n");
+#else
+inline const QString kCopiedLineBreak = QStringLiteral("\n");
+#endif
+
+// A text as the clipboard takes it, each CR LF the platform's line break.
+inline QString copied(QString text) {
+    return text.replace(QStringLiteral("\r\n"), kCopiedLineBreak);
+}
+
 // A text as it shows on screen, each CR LF one line break.
 inline QString shown(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

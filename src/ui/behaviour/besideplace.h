@@ -1,20 +1,31 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace zelmora {
 
+// Where a window opens beside its opener, and where the opener then stands.
+struct BesidePlace {
+    QRect window;   // the window's place and size
+    QPoint opener;  // the opener's top-left: where it was, unless it made room
+};
+
 // Where a window of `size` opens beside `opener` on `screen` (all in
-// device-independent pixels, screen coordinates): below, right of, above or
-// left of it, `gap` pixels away and centred on it, moved onto the screen,
-// the first place that covers none of the opener; else the first that
-// covers none of `keepClear` (the opener's part that must stay in view,
-// such as its boxes and answer); else the window lower than `size`, down
-// to `minHeight`, above or below keepClear wherever there is more room;
-// else the place covering the least of keepClear, then of the opener.
-// Returns the window's place and size.
-QRect besidePlace(const QRect& opener, const QRect& keepClear, const QRect& screen, QSize size,
-                  int gap, int minHeight);
+// device-independent pixels, screen coordinates), `gap` pixels away and
+// never over the opener: below, right of, above or left of it, centred on it
+// and moved along that side onto the screen.
+// - The first of those sides with room for the whole window;
+// - else the side with room for the largest window cut down to the room
+//   there, never below `minSize`;
+// - else the opener is moved towards the far edge, as little as makes room
+//   below, right of, above or left of it, for the largest window down to
+//   minSize (the first side on a tie);
+// - else (a screen too small even for that) the window cut down to the
+//   screen, where it covers the least of the opener.
+// The window is never larger than `size` and always lies on the screen.
+BesidePlace besidePlace(const QRect& opener, const QRect& screen, QSize size, QSize minSize,
+                        int gap);
 
 }  // namespace zelmora

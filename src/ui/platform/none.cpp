@@ -1,8 +1,9 @@
 // What a platform has no route of its own for (X11 without libxcb or
 // libX11, Linux for the work area, a platform this program does not know):
-// "cannot tell", and the whole screen.
+// "cannot tell", the whole screen, and LF line breaks on the clipboard.
 #include <QScreen>
 
+#include "ui/platform/clipboard.h"
 #include "ui/platform/keyboard.h"
 #include "ui/platform/pointer.h"
 #include "ui/platform/screenarea.h"
@@ -21,6 +22,10 @@ bool isKeyDown(quint32) { return false; }
 
 #ifndef ZELMORA_PLATFORM_SCREENAREA
 QRect snapArea(const QScreen& screen) { return screen.geometry(); }
+#endif
+
+#ifndef ZELMORA_PLATFORM_CLIPBOARD
+QString clipboardLineBreak() { return QStringLiteral("\n"); }
 #endif
 
 #ifndef ZELMORA_PLATFORM_SCREENREADER

@@ -26,6 +26,7 @@
 #include "ui/look/designfonts.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
+#include "ui/platform/clipboard.h"
 #include "ui/widgets/actionlabel.h"
 #include "ui/widgets/answerlabel.h"
 #include "ui/widgets/qxbutton.h"
@@ -275,7 +276,7 @@ void Form1::copyAnswer() {
     // Assistive technology can press the button while it is still hidden;
     // before the first answer there is nothing to copy.
     if (m_copy->isHidden()) return;
-    QGuiApplication::clipboard()->setText(m_label8->caption());
+    QGuiApplication::clipboard()->setText(platform::clipboardText(m_label8->caption()));
     // The equation the caption was computed from, not the last Compute's:
     // that one may have failed, or its answer may still be on its way in.
     const Entries& entries = m_slide->shownEntries();
@@ -342,9 +343,7 @@ void Form1::showSteps() {
         m_stepsWindow->addAction(m_stepsAccess->copyAction());
     }
     fillStepsWindow();
-    m_stepsWindow->show();
-    m_stepsWindow->raise();
-    m_stepsWindow->activateWindow();
+    m_stepsWindow->showBeside();
 }
 
 void Form1::copySteps() {

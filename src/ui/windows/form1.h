@@ -76,10 +76,10 @@ public:
     // no real roots), or why it failed: showSteps() opens the 解题过程 window
     // with it, created on first use; copySteps() puts the method the window
     // shows (公式法 while it is closed) on the clipboard as plain text with
-    // CR LF line breaks, its name first, and tells assistive technology
-    // so. Both do nothing when that Compute
-    // left nothing to show (an empty box). While the window is open each
-    // Compute shows its own there, and one that leaves nothing hides it.
+    // the platform's line breaks, its name first, and tells assistive
+    // technology so. Both do nothing when that Compute left nothing to show
+    // (an empty box). While the window is open each Compute shows its own
+    // there, and one that leaves nothing hides it.
     void showSteps();
     void copySteps();
 
@@ -107,10 +107,10 @@ private:
     // Label8 out to the left and brings answerText in from the right.
     void gundong();
 
-    // The Copy button's click: puts Label8's caption on the clipboard and
-    // confirms it in a message box (windowtexts::copyMessage) that names the
-    // equation that caption was computed from. Does nothing while the button
-    // is hidden.
+    // The Copy button's click: puts Label8's caption on the clipboard with
+    // the platform's line breaks (platform::clipboardText) and confirms it in
+    // a message box (windowtexts::copyMessage) that names the equation that
+    // caption was computed from. Does nothing while the button is hidden.
     void copyAnswer();
 
     void buildDesign();

@@ -14,6 +14,7 @@ enum class StepsControl {
     Methods,   // methods: the tab bar of the methods
     Steps,     // steps: the steps, read line by line
     Parabola,  // parabola: the parabola beside the steps
+    Copied,    // copied: "已复制解题过程", shown a moment after a copy
     Copy,      // copy: the 复制 button
     Close,     // close: the 关闭 button
 };
@@ -21,13 +22,14 @@ enum class StepsControl {
 // The 解题过程 window's design, a row per control in StepsControl's order;
 // its layouts place them. The steps' description and the parabola's name
 // follow what they show.
-inline constexpr std::array<DesignRow<StepsControl, LaidOutDesign>, 6> kStepsDesign{{
+inline constexpr std::array<DesignRow<StepsControl, LaidOutDesign>, 7> kStepsDesign{{
     {StepsControl::Title, {.name = "title", .drags = true}},
     {StepsControl::Methods,
      {.name = "methods", .accessibleName = windowtexts::kMethods, .takesFocus = true}},
     {StepsControl::Steps,
      {.name = "steps", .accessibleName = windowtexts::kStepsTitle, .takesFocus = true}},
     {StepsControl::Parabola, {.name = "parabola", .takesFocus = true}},
+    {StepsControl::Copied, {.name = "copied", .drags = true}},
     {StepsControl::Copy,
      {.name = "copy", .description = windowtexts::kStepsCopyDescription, .takesFocus = true}},
     {StepsControl::Close,

@@ -13,7 +13,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "solver/steps.h"
@@ -29,9 +31,9 @@
 #include "ui/look/designfonts.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
+#include "ui/platform/clipboard.h"
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
-#include "ui/windows/form1.h"
 #include "ui/windows/formparts.h"
 
 namespace zelmora {
@@ -39,8 +41,11 @@ namespace {
 
 constexpr QSize kSize(880, 356);  // the steps, and the parabola beside them
 constexpr int kGap = 8;           // between the main window and this one
-constexpr int kMinHeight = 240;   // lower, the picture would not be legible
 constexpr int kMargin = 12;
+
+// The parabola's width in a window `width` wide: 360 in the whole window,
+// down to 240, the steps keeping at least about 370.
+int parabolaWidth(int width) { return std::clamp(width - 520, 240, 360); }
 
 // Whether some face of font draws every math sign of the steps.
 bool drawsMathSigns(const QFont& font) {
@@ -78,6 +83,9 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_methods = new QTabBar(this);
     m_methods->setDrawBase(false);
     m_methods->setExpanding(false);
+    // Every method in view, whole: never cut short or scrolled out of sight.
+    m_methods->setUsesScrollButtons(false);
+    m_methods->setElideMode(Qt::ElideNone);
     m_methods->setFocusPolicy(Qt::StrongFocus);
     m_methods->hide();
     connect(m_methods, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -125,11 +133,20 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     connect(dismissal, &Dismissal::dismissed, this, [this] { m_chosen = Method::Formula; });
 
     m_parabola = new ParabolaView(this);
-    m_parabola->setFixedWidth(360);
+    m_parabola->setFixedWidth(parabolaWidth(kSize.width()));
     connect(m_parabola, &ParabolaView::copyStepsRequested, this, &StepsWindow::copySteps);
+
+    // Seen as well as heard: a copy says so for a moment.
+    m_copied = new QLabel(qs(windowtexts::kStepsCopied), this);
+    m_copied->hide();
+    m_copiedTimer = new QTimer(this);
+    m_copiedTimer->setSingleShot(true);
+    m_copiedTimer->setInterval(kCopiedShownFor);
+    connect(m_copiedTimer, &QTimer::timeout, m_copied, &QWidget::hide);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(m_copied);
     buttons->addWidget(m_copy);
     buttons->addWidget(m_close);
     auto* layout = new QVBoxLayout(this);
@@ -145,6 +162,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
                                {StepsControl::Methods, m_methods},
                                {StepsControl::Steps, m_text},
                                {StepsControl::Parabola, m_parabola},
+                               {StepsControl::Copied, m_copied},
                                {StepsControl::Copy, m_copy},
                                {StepsControl::Close, m_close}})
         m_controls[static_cast<std::size_t>(key)] = widget;
@@ -162,30 +180,31 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     roundshape::apply(this, roundshape::kCorner);
 }
 
-QRect StepsWindow::openerKeepClear() const {
-    const QWidget* opener = parentWidget();
-    QRect keep;
-    if (const auto* form = qobject_cast<const Form1*>(opener)) {
-        using enum Form1Control;
-        for (Form1Control key : {BoxA, BoxB, BoxC, Compute, Answer}) {
-            const QWidget* part = form->control(key);
-            keep |= QRect(part->mapToGlobal(QPoint(0, 0)), part->size());
-        }
-    }
-    // The answer slides in along its whole row.
-    return keep.isEmpty() ? opener->frameGeometry()
-                          : QRect(opener->x(), keep.top(), opener->width(), keep.height());
+void StepsWindow::placeBeside() {
+    QWidget* opener = parentWidget();
+    const QRect openerFrame = opener->frameGeometry();
+    const BesidePlace place =
+        besidePlace(openerFrame, opener->screen()->availableGeometry(), kSize, kSmallest, kGap);
+    // Smaller on a small screen: the steps scroll and the picture narrows.
+    if (place.window.size() != size()) setFixedSize(place.window.size());
+    if (place.opener != openerFrame.topLeft())
+        opener->move(opener->pos() + (place.opener - openerFrame.topLeft()));
+    m_placedAt = place.window.topLeft();
+    move(place.window.topLeft());
 }
 
-void StepsWindow::placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen) {
-    const QRect place = besidePlace(opener, keepClear, screen, kSize, kGap, kMinHeight);
-    if (place.size() != size()) {
-        // Lower on a low screen: the steps scroll and the picture shrinks.
-        setFixedSize(place.size());
-        roundshape::apply(this, roundshape::kCorner);
+void StepsWindow::showBeside() {
+    const QWidget* opener = parentWidget();
+    if (opener) {
+        const bool movedByUser = m_placedAt && pos() != *m_placedAt;
+        const QRect screen = opener->screen()->availableGeometry();
+        if (!movedByUser || frameGeometry().intersects(opener->frameGeometry()) ||
+            !screen.contains(frameGeometry()))
+            placeBeside();
     }
-    m_placedAt = place.topLeft();
-    move(place.topLeft());
+    show();
+    raise();
+    activateWindow();
 }
 
 void StepsWindow::setGraph(const std::optional<Graph>& graph) {
@@ -213,6 +232,9 @@ void StepsWindow::setPages(const QList<Page>& pages) {
         for (const Page& page : pages) m_methods->addTab(qs(methodName(page.method)));
         m_methods->setCurrentIndex(shown);
     }
+    // QTabBar asks the layout for the room of its new tabs only while it is
+    // shown: tabs set in a closed window kept the width of the ones before.
+    m_methods->updateGeometry();
     m_methods->setVisible(!pages.isEmpty());
     showPage(shown);
 }
@@ -281,23 +303,25 @@ void StepsWindow::showLines() {
 QString StepsWindow::clipboardText(const QString& name, const QStringList& lines) {
     QStringList text = lines;
     if (!name.isEmpty()) text.prepend(name);
-    return text.join(QStringLiteral("\r\n"));
+    return text.join(platform::clipboardLineBreak());
 }
 
 void StepsWindow::copySteps() {
     QGuiApplication::clipboard()->setText(clipboardText(shownName(), m_steps));
+    m_copied->show();
+    m_copiedTimer->start();
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
 void StepsWindow::showEvent(QShowEvent* event) {
-    // Placed again each time unless the user has moved it since.
-    QWidget* opener = parentWidget();
-    if (opener && !event->spontaneous() && (!m_placedAt || pos() == *m_placedAt)) {
-        placeBeside(opener->frameGeometry(), openerKeepClear(),
-                    opener->screen()->availableGeometry());
-    }
     QWidget::showEvent(event);
     m_text->setFocus();  // the arrow keys then read the steps line by line
+}
+
+void StepsWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_parabola) m_parabola->setFixedWidth(parabolaWidth(width()));
+    roundshape::apply(this, roundshape::kCorner);
 }
 
 void StepsWindow::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,7 @@
 class QLabel;
 class QTabBar;
 class QTextEdit;
+class QTimer;
 
 namespace zelmora {
 
@@ -32,9 +33,12 @@ class WindowDrag;
 // its surface like the main window. Beside the steps, the parabola of the
 // equation (ParabolaView), read after them.
 //
-// Each time it opens it is placed beside the main window where the screen
-// has room, else where it covers the least of it and never its boxes or its
-// answer where it can; once the user has moved it, it stays where they put it.
+// Each time it opens it is placed beside the main window, never over it: cut
+// down (to 640 x 240 at the least, the parabola narrower) where the screen
+// has no room for the whole of it, and where it has not even that, the main
+// window moves aside to make room (besidePlace). Once the user has moved it,
+// it stays where they put it, unless it lies over the main window or off the
+// screen.
 //
 // An equation's solution comes as one page per method, chosen on a tab bar
 // above the one steps view, in textbook order with 公式法 first selected;
@@ -82,16 +86,31 @@ public:
     void setGraph(const std::optional<Graph>& graph);
 
     // The steps as the clipboard takes them: plain text, the method's name
-    // (when there is one) and the lines, joined by CR LF, none after the last.
+    // (when there is one) and the lines, joined by the platform's line break
+    // (CR LF on Windows, LF elsewhere), none after the last.
     static QString clipboardText(const QString& name, const QStringList& lines);
 
-    // Puts clipboardText() of the shown page on the clipboard, and tells
-    // assistive technology so once (windowtexts::kStepsCopied).
+    // Puts clipboardText() of the shown page on the clipboard, shows
+    // «已复制解题过程» beside 复制 for a moment, and tells assistive
+    // technology so once (windowtexts::kStepsCopied).
     void copySteps();
+
+    // Shows the window in front with the keyboard, placed again beside its
+    // opener unless the user has moved it since, and in any case when it
+    // lies over its opener or off the screen.
+    void showBeside();
+
+    // The smallest the window is made on a small screen: lower, the picture
+    // would not be legible; narrower, the steps would wrap at every sign.
+    static constexpr QSize kSmallest{640, 240};
+
+    // How long the copy's confirmation stays, in milliseconds.
+    static constexpr int kCopiedShownFor = 2500;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -100,11 +119,9 @@ private:
     void showPage(int index);
     void showLines();
     void stepPage(int by);
-    // Places (and where the screen is low, sizes) the window beside opener
-    // (besidePlace).
-    void placeBeside(const QRect& opener, const QRect& keepClear, const QRect& screen);
-    // The main window's boxes and answer, on the screen.
-    QRect openerKeepClear() const;
+    // Places (and where the screen is small, sizes) the window beside its
+    // opener, moving the opener where it must make room (besidePlace).
+    void placeBeside();
 
     QList<Page> m_pages;
     QStringList m_steps;  // the shown page's lines
@@ -116,6 +133,8 @@ private:
     QTextEdit* m_text = nullptr;
     ParabolaView* m_parabola = nullptr;
     std::optional<QPoint> m_placedAt;  // where placeBeside last put it
+    QLabel* m_copied = nullptr;
+    QTimer* m_copiedTimer = nullptr;
     qxbutton* m_copy = nullptr;
     qxbutton* m_close = nullptr;
     WindowDrag* m_drag = nullptr;

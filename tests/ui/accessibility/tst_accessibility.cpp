@@ -233,7 +233,7 @@ void tst_Accessibility::pressActions() {
         QTRY_COMPARE(slide(m_form)->answerText(), kAnswer132);
     } else if (object == Control(Form1Control::Copy)) {
         QTRY_COMPARE(answerer.seen().size(), 1);
-        QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+        QCOMPARE(QApplication::clipboard()->text(), copied(kAnswer132));
     } else if (object == Control(Form1Control::About)) {
         QVERIFY(m_form->findChild<Form2*>());
         QVERIFY(m_form->findChild<Form2*>()->isVisible());

@@ -120,7 +120,7 @@ void tst_Form1Compute::computeEndToEnd() {
     QCOMPARE(answerer.seen()[0].title, QStringLiteral("提示"));
     QCOMPARE(answerer.seen()[0].icon, QMessageBox::Information);
     QCOMPARE(answerer.seen()[0].buttons, QList{QMessageBox::Ok});
-    QCOMPARE(QApplication::clipboard()->text(), kAnswer132);
+    QCOMPARE(QApplication::clipboard()->text(), copied(kAnswer132));
 }
 
 // The three endings without an answer: one message box, the caption back to
@@ -315,7 +315,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
         QTRY_VERIFY(button(m_form, Form1Control::Copy)->isVisible());
         button(m_form, Form1Control::Copy)->click();
     }
-    QCOMPARE(QApplication::clipboard()->text(), answer);
+    QCOMPARE(QApplication::clipboard()->text(), copied(answer));
 
     // The pointer resting on the answer shows them.
     restPointerOn(answerLabel);

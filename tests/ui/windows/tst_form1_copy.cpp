@@ -20,8 +20,9 @@ const QString kRule(40, QLatin1Char('-'));
 
 }  // namespace
 
-// The main window's Copy: what it puts on the clipboard and confirms, by
-// button and by Ctrl+C.
+// The main window's Copy: what it puts on the clipboard (the answer with the
+// platform's line breaks, LF or Windows' CR LF) and confirms, by button and
+// by Ctrl+C.
 class tst_Form1Copy : public Form1TestCase {
     Q_OBJECT
 private slots:
@@ -89,7 +90,7 @@ void tst_Form1Copy::copyMessage() {
     QCOMPARE(answerer.seen().last().text, shown(expected));
     QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
-    QCOMPARE(QApplication::clipboard()->text(), answer);
+    QCOMPARE(QApplication::clipboard()->text(), copied(answer));
 }
 
 // Ctrl+C is the Copy command, with its message, from a box and from a
@@ -135,7 +136,7 @@ void tst_Form1Copy::copyShortcut() {
     if (messages)
         QVERIFY(answerer.seen()[0].text.startsWith(
             QStringLiteral("一元二次方程： 1倍X的平方 + -3倍X + 2\n")));
-    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QCOMPARE(QApplication::clipboard()->text(), copied(clipboard));
     QTRY_COMPARE(QApplication::focusWidget(), target);
 }
 

@@ -66,7 +66,7 @@ void tst_Form1Keys::keyboardOnly() {
     MessageAnswerer answerer;
     QTest::keyClick(button(m_form, Form1Control::Copy), Qt::Key_Return);
     QCOMPARE(answerer.seen().size(), 1);
-    QCOMPARE(QApplication::clipboard()->text(), kAnswer231);
+    QCOMPARE(QApplication::clipboard()->text(), copied(kAnswer231));
 }
 
 // Enter held down in a box: the press computes once, its auto-repeats do

@@ -1,9 +1,11 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBlock>
@@ -137,7 +139,7 @@ private slots:
     void waysToOpen_data();
     void waysToOpen();
     void boxMenuKeepsItsOwnItems();
-    void copyGivesPlainTextWithCrLf();
+    void copyGivesPlainTextWithItsLineBreaks();
     void escapeAndCloseHide();
     void newComputeWhileOpen();
     void noStepsForAnEmptyBox();
@@ -149,6 +151,9 @@ private slots:
     void enterOrSpaceOnTheAnswer();
     void staleAnswerSaysSo();
     void placedBesideEachTimeItOpens();
+    void fitsTheScreen();
+    void methodTabsAllInView();
+    void copySaysSoOnScreen();
     void pictureMenuCopies();
     void readLineByLine();
     void longLinesWrap_data();
@@ -176,11 +181,33 @@ private:
         for (int i = 0; i < methods()->count(); ++i) names << methods()->tabText(i);
         return names;
     }
+    // The first method's tab that does not show whole on the window (cut
+    // short or scrolled away), and how; "" when all do.
+    QString tabOutOfView() const;
     bool stepsShown(const QStringList& steps) const {
         return stepsWindow() && stepsWindow()->isVisible() &&
                shownSteps() == steps.join(QLatin1Char('\n'));
     }
 };
+
+QString tst_StepsWindow::tabOutOfView() const {
+    QTabBar* bar = methods();
+    if (!stepsWindow()->rect().contains(
+            QRect(bar->mapTo(stepsWindow(), QPoint(0, 0)), bar->size())))
+        return QStringLiteral("the tab bar reaches beyond the window");
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const int text = bar->fontMetrics().horizontalAdvance(bar->tabText(i));
+        if (!bar->rect().contains(tab) || tab.width() < text)
+            return QStringLiteral("%1: %2 px for %3 px of text, at %4 of %5")
+                .arg(bar->tabText(i))
+                .arg(tab.width())
+                .arg(text)
+                .arg(tab.x())
+                .arg(bar->width());
+    }
+    return QString();
+}
 
 void tst_StepsWindow::openSteps() {
     m_form->showSteps();
@@ -259,11 +286,12 @@ void tst_StepsWindow::boxMenuKeepsItsOwnItems() {
 }
 
 // Copy from the menu, the window's 复制 and Ctrl+Shift+C: plain text, the
-// method's name first, CR LF between the lines, none after the last; no
-// message, and before Qt 6.8 the focused control says so to a screen reader
-// as its description (accessibility::announce).
-void tst_StepsWindow::copyGivesPlainTextWithCrLf() {
-    const QString expected = QStringLiteral("公式法\r\n") + kSteps253.join(QStringLiteral("\r\n"));
+// method's name first, the platform's line break (LF, on Windows CR LF)
+// between the lines, none after the last; no message, and before Qt 6.8 the
+// focused control says so to a screen reader as its description
+// (accessibility::announce).
+void tst_StepsWindow::copyGivesPlainTextWithItsLineBreaks() {
+    const QString expected = (QStringList{"公式法"} + kSteps253).join(kCopiedLineBreak);
     computeAndRest("2", "-5", "3");
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
@@ -339,7 +367,8 @@ void tst_StepsWindow::newComputeWhileOpen() {
 
 // The window opens beside the main window, off its boxes and its answer,
 // and again so each time it opens after the main window has moved; once
-// the user has moved it, it reopens where they left it.
+// the user has moved it, it reopens where they left it, as long as that is
+// on the screen.
 void tst_StepsWindow::placedBesideEachTimeItOpens() {
     computeAndRest("2", "-5", "3");
     auto keepClear = [this] {
@@ -361,7 +390,7 @@ void tst_StepsWindow::placedBesideEachTimeItOpens() {
     QVERIFY(!stepsWindow()->frameGeometry().intersects(m_form->frameGeometry()));
     QTest::keyClick(stepsWindow(), Qt::Key_Escape);
 
-    const QPoint chosen(600, 40);
+    const QPoint chosen(360, 40);
     openSteps();
     stepsWindow()->move(chosen);
     QTRY_COMPARE(stepsWindow()->pos(), chosen);
@@ -369,6 +398,113 @@ void tst_StepsWindow::placedBesideEachTimeItOpens() {
     QTRY_VERIFY(!stepsWindow()->isVisible());
     openSteps();
     QCOMPARE(stepsWindow()->pos(), chosen);
+
+    // Left partly off the screen, it opens beside the main window again.
+    const QRect screen = m_form->screen()->availableGeometry();
+    stepsWindow()->move(screen.right() - 100, 40);
+    QTRY_COMPARE(stepsWindow()->pos().x(), screen.right() - 100);
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+    openSteps();
+    QVERIFY(screen.contains(stepsWindow()->frameGeometry()));
+    QVERIFY(!stepsWindow()->frameGeometry().intersects(m_form->frameGeometry()));
+}
+
+// The window and the main window, on whatever screen this runs on (from
+// 800 x 600 up), each wholly on it and neither over the other, so that every
+// control of the main window takes a click where it is: when it opens, and
+// when Ctrl+I brings it forward after the main window was dragged under it.
+void tst_StepsWindow::fitsTheScreen() {
+    const QRect screen = m_form->screen()->availableGeometry();
+    auto verifyBothInView = [&] {
+        const QRect steps = stepsWindow()->frameGeometry();
+        const QRect form = m_form->frameGeometry();
+        const QString where = QStringLiteral("%1,%2 %3x%4 beside %5,%6 on %7x%8")
+                                  .arg(steps.x())
+                                  .arg(steps.y())
+                                  .arg(steps.width())
+                                  .arg(steps.height())
+                                  .arg(form.x())
+                                  .arg(form.y())
+                                  .arg(screen.width())
+                                  .arg(screen.height());
+        QVERIFY2(screen.contains(steps) && screen.contains(form), qPrintable(where));
+        QVERIFY2(!steps.intersects(form), qPrintable(where));
+        QCOMPARE(tabOutOfView(), QString());
+        for (StepsControl key : {StepsControl::Copy, StepsControl::Close}) {
+            QWidget* button = stepsWindow()->control(key);
+            QVERIFY(stepsWindow()->rect().contains(
+                QRect(button->mapTo(stepsWindow(), QPoint(0, 0)), button->size())));
+        }
+        // Found there through the window system's stacking, as a click is.
+        for (Form1Control key :
+             {Form1Control::BoxA, Form1Control::BoxC, Form1Control::Compute, Form1Control::Answer,
+              Form1Control::Copy, Form1Control::About, Form1Control::Exit}) {
+            QWidget* control = m_form->control(key);
+            const QPoint centre = control->mapToGlobal(control->rect().center());
+            QWidget* found = QApplication::widgetAt(centre);
+            QVERIFY2(found && found->window() == m_form, qPrintable(control->objectName()));
+        }
+    };
+    computeAndRest("2", "0", "-6");  // all four methods
+    openSteps();
+    verifyBothInView();
+
+    // The main window dragged under the open window; Ctrl+I from its box.
+    m_form->move(stepsWindow()->pos() + QPoint(40, 20));
+    QTRY_COMPARE(m_form->pos(), stepsWindow()->pos() + QPoint(40, 20));
+    m_form->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), m_form);
+    auto* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(stepsWindow()));
+    QTRY_VERIFY(!stepsWindow()->frameGeometry().intersects(m_form->frameGeometry()));
+    verifyBothInView();
+}
+
+// Every method's tab stays whole in view: three, then four brought by a
+// Compute while the window was closed, and while it is open, and with the
+// window at its smallest.
+void tst_StepsWindow::methodTabsAllInView() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    QCOMPARE(methods()->count(), 3);
+    QCOMPARE(tabOutOfView(), QString());
+    QTest::keyClick(stepsWindow(), Qt::Key_Escape);
+    QTRY_VERIFY(!stepsWindow()->isVisible());
+    computeAndRest("2", "0", "-6");
+    openSteps();
+    QCOMPARE(methods()->count(), 4);
+    QTRY_COMPARE(tabOutOfView(), QString());
+    computeAndRest("2", "-5", "3");
+    computeAndRest("2", "0", "-6");
+    QTRY_COMPARE(tabOutOfView(), QString());
+    stepsWindow()->setFixedSize(StepsWindow::kSmallest);
+    QTRY_COMPARE(stepsWindow()->size(), StepsWindow::kSmallest);
+    QTRY_COMPARE(tabOutOfView(), QString());
+}
+
+// A copy is seen as well as heard: «已复制解题过程» shows beside 复制 for a
+// moment, then goes; a second copy shows it again.
+void tst_StepsWindow::copySaysSoOnScreen() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    QWidget* copied = stepsWindow()->control(StepsControl::Copied);
+    auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
+    QVERIFY(!copied->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+    QVERIFY(copied->isVisible());
+    QCOMPARE(qobject_cast<QLabel*>(copied)->text(), QStringLiteral("已复制解题过程"));
+    const QRect seen(copied->mapTo(stepsWindow(), QPoint(0, 0)), copied->sizeHint());
+    QVERIFY(stepsWindow()->rect().contains(seen));
+    QTRY_VERIFY_WITH_TIMEOUT(!copied->isVisible(), StepsWindow::kCopiedShownFor + 2000);
+    QVERIFY(clock.elapsed() >= StepsWindow::kCopiedShownFor * 9 / 10);  // a coarse timer
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(copied->isVisible());
 }
 
 // An empty box leaves no steps: an open window hides, and neither the menu
@@ -441,7 +577,7 @@ void tst_StepsWindow::failureSaysWhy() {
     QTRY_VERIFY(stepsShown(why));
     auto* copy = qobject_cast<qxbutton*>(stepsWindow()->control(StepsControl::Copy));
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
-    QTRY_COMPARE(QApplication::clipboard()->text(), why.join(QStringLiteral("\r\n")));
+    QTRY_COMPARE(QApplication::clipboard()->text(), why.join(kCopiedLineBreak));
 }
 
 // One tab per method in textbook order, 公式法 first selected; a click, the
@@ -524,7 +660,7 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
         clipboard->clear();
         QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
         const QString expected =
-            (QStringList{methods()->tabText(tab)} + stepsWindow()->steps()).join("\r\n");
+            (QStringList{methods()->tabText(tab)} + stepsWindow()->steps()).join(kCopiedLineBreak);
         QTRY_COMPARE(clipboard->text(), expected);
         clipboard->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
@@ -532,8 +668,9 @@ void tst_StepsWindow::copyCopiesTheShownMethod() {
         QTRY_COMPARE(clipboard->text(), expected);
     }
     QCOMPARE(clipboard->text(),
-             QStringLiteral("因式分解法\r\nΔ = 48 不是完全平方数，方程不能在有理数范围内因式分解，"
-                            "请用公式法或配方法"));
+             QStringLiteral("因式分解法") + kCopiedLineBreak +
+                 QStringLiteral("Δ = 48 不是完全平方数，方程不能在有理数范围内因式分解，"
+                                "请用公式法或配方法"));
 }
 
 // A menu opened from the keyboard highlights its first item, so that one
@@ -692,7 +829,7 @@ void tst_StepsWindow::pictureMenuCopies() {
         QCOMPARE(QStringList(chooser.items()), items);
     }
     QTRY_COMPARE(QApplication::clipboard()->text(),
-                 StepsWindow::clipboardText(QStringLiteral("公式法"), kSteps253));
+                 (QStringList{"公式法"} + kSteps253).join(kCopiedLineBreak));
     {
         MenuChooser chooser(QStringLiteral("复制图像"));
         view->setFocus();

@@ -41,6 +41,19 @@ const std::vector<Input>& inputs() {
         {"megabyte_of_blanks", std::u16string(1 << 20, u' ') + u"1", u"-3", u"2", false},
         {"megabyte_of_fullwidth_blanks", std::u16string(1 << 20, u'\u3000') + u"１", u"－３", u"２",
          false},
+        // Whole equations typed into box a, read, reduced and solved from
+        // their shape; the reference reads coefficients only.
+        {"typed_square((2x+1)^2=9)", u"(2x+1)^2=9", u"", u"", false},
+        {"typed_common_factor(3x(x-1)=2(x-1))", u"3x(x-1)=2(x-1)", u"", u"", false},
+        {"typed_fractions(x^2/2-x=3/4)", u"x^2/2-x=3/4", u"", u"", false},
+        {"typed_unclosed_parentheses(20000)", std::u16string(20000, u'(') + u"x=1", u"", u"", false},
+        {"typed_100000_factors", u"x²" + std::u16string(100000, u'x') + u"=1", u"", u"", false},
+        {"typed_50000_terms", [] {
+             std::u16string text = u"x²";
+             for (int i = 0; i < 50000; ++i) text += u"+x";
+             return text + u"=1";
+         }(),
+         u"", u"", false},
     };
     return table;
 }

@@ -29,8 +29,10 @@ std::vector<std::string> argvAsIs(int argc, char** argv) {
 }
 
 bool writeBytes(std::FILE* stream, std::string_view text) {
-    return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
-           std::ferror(stream) == 0;
+    // An empty view may hold no buffer at all, which fwrite must not get.
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), stream) != text.size())
+        return false;
+    return std::ferror(stream) == 0;
 }
 
 bool readFailure = false;

@@ -45,9 +45,10 @@ fail() {
 
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-for file in zelmora.exe zelmora-solve.exe LICENSE 使用说明.txt; do
+for file in zelmora.exe zelmora-solve.exe LICENSE.txt 使用说明.txt; do
     [[ -f $work/unpacked/$file ]] || fail "$file is not in $zip"
 done
+cmp -s LICENSE "$work/unpacked/LICENSE.txt" || fail "LICENSE.txt in $zip is not the text of LICENSE"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'

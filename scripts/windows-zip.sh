@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the Windows calculator from its zip under Wine as a Windows user
-# would: the zip unpacked into an empty folder, a new Wine prefix with
+# Checks the zip's files and what Explorer reads from its programs (version,
+# manifest, icon: tests/packaging/check_winexe.py), then runs the Windows
+# calculator from it under Wine as a Windows user would: the zip unpacked into an empty folder, a new Wine prefix with
 # nothing installed but the faces (cmake/wine-fonts.reg), then 1, -3 and 2
 # typed into the boxes, Enter, and 复制结果 pressed from the keyboard. What
 # it copies, read from the X11 clipboard outside Wine, must be what the
@@ -49,6 +50,7 @@ for file in zelmora.exe zelmora-solve.exe LICENSE.txt 使用说明.txt; do
     [[ -f $work/unpacked/$file ]] || fail "$file is not in $zip"
 done
 cmp -s LICENSE "$work/unpacked/LICENSE.txt" || fail "LICENSE.txt in $zip is not the text of LICENSE"
+/usr/bin/python3 tests/packaging/check_winexe.py "$work/unpacked" || fail "the programs' resources are incomplete"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Checks the zip's files and what Explorer reads from its programs (version,
 # manifest, icon: tests/packaging/check_winexe.py), then runs the Windows
-# calculator from it under Wine as a Windows user would: the zip unpacked into an empty folder, a new Wine prefix with
-# nothing installed but the faces (cmake/wine-fonts.reg), then 1, -3 and 2
-# typed into the boxes, Enter, and 复制结果 pressed from the keyboard. What
-# it copies, read from the X11 clipboard outside Wine, must be what the
-# Linux calculator copies after the same keys, byte for byte but for the
-# line ends Wine turns into X11's.
+# calculator from it under Wine as a Windows user would: the zip unpacked
+# into an empty folder, a new Wine prefix with nothing installed but the
+# faces (cmake/wine-fonts.reg), then 1, -3 and 2 typed into the boxes,
+# Enter, and 复制结果 pressed from the keyboard. What it copies, read from
+# the X11 clipboard outside Wine, must be what the Linux calculator copies
+# after the same keys, byte for byte but for the line ends Wine turns into
+# X11's.
 #   scripts/windows-zip.sh [--screenshots] ZIP LINUX-ZELMORA CLIPBOARD-READER
 # CLIPBOARD-READER is tests/wine's zelmora_clipboardtext of a Linux build.
 # --screenshots also writes docs/windows-1x.png and, with Wine's display at

@@ -1,0 +1,49 @@
+#include "ui/look/tooltippalette.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QEvent>
+#include <QPalette>
+#include <QToolTip>
+
+namespace zelmora::look {
+
+namespace {
+
+QPalette ourToolTipPalette() {
+    QPalette palette = QToolTip::palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::ToolTipBase, QColor(255, 255, 225));
+        palette.setColor(group, QPalette::ToolTipText, QColor(0, 0, 0));
+        // The tip is a label: some styles draw it in the window roles.
+        palette.setColor(group, QPalette::Window, QColor(255, 255, 225));
+        palette.setColor(group, QPalette::WindowText, QColor(0, 0, 0));
+    }
+    return palette;
+}
+
+// Qt sets the system's tooltip colours again when the theme changes, before
+// it tells the windows; the windows' ThemeChange comes after that.
+class ThemeWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ThemeChange) QToolTip::setPalette(ourToolTipPalette());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void installToolTipPalette() {
+    QToolTip::setPalette(ourToolTipPalette());
+    static ThemeWatch* watch = nullptr;
+    if (!watch) {
+        watch = new ThemeWatch(qApp);
+        qApp->installEventFilter(watch);
+    }
+}
+
+}  // namespace zelmora::look

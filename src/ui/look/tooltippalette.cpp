@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QToolTip>
 
 namespace zelmora::look {
@@ -39,7 +40,8 @@ protected:
 
 void installToolTipPalette() {
     QToolTip::setPalette(ourToolTipPalette());
-    static ThemeWatch* watch = nullptr;
+    // One watch per application object (it goes with it).
+    static QPointer<ThemeWatch> watch;
     if (!watch) {
         watch = new ThemeWatch(qApp);
         qApp->installEventFilter(watch);

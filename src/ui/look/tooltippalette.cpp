@@ -23,6 +23,14 @@ QPalette ourToolTipPalette() {
     return palette;
 }
 
+void setOurToolTipPalette() {
+    const QPalette palette = ourToolTipPalette();
+    QToolTip::setPalette(palette);
+    // Qt's windows platform also gives the tip's class the system's tooltip
+    // colours, and those win over QToolTip's on the tip shown.
+    QApplication::setPalette(palette, "QTipLabel");
+}
+
 // Qt sets the system's tooltip colours again when the theme changes, before
 // it tells the windows; the windows' ThemeChange comes after that.
 class ThemeWatch : public QObject {
@@ -31,7 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ThemeChange) QToolTip::setPalette(ourToolTipPalette());
+        if (event->type() == QEvent::ThemeChange) setOurToolTipPalette();
         return QObject::eventFilter(watched, event);
     }
 };
@@ -39,7 +47,7 @@ protected:
 }  // namespace
 
 void installToolTipPalette() {
-    QToolTip::setPalette(ourToolTipPalette());
+    setOurToolTipPalette();
     // One watch per application object (it goes with it).
     static QPointer<ThemeWatch> watch;
     if (!watch) {

@@ -89,7 +89,8 @@ void tst_ToolTipPalette::readableWhateverTheSystemColours() {
         QToolTip::hideText();
         return ratio;
     };
-    QVERIFY(shownLabelContrast() >= enough);
+    const double shown = shownLabelContrast();
+    QVERIFY2(shown >= enough, qPrintable(QStringLiteral("the tip shown: %1 : 1").arg(shown)));
 
     // A change of the system's theme: Qt takes the system's tooltip colours
     // again, then tells the windows.

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QToolTip>
+#include <QWidget>
 
 namespace zelmora::look {
 
@@ -32,7 +33,9 @@ void setOurToolTipPalette() {
 }
 
 // Qt sets the system's tooltip colours again when the theme changes, before
-// it tells the windows; the windows' ThemeChange comes after that.
+// it tells the windows; the windows' ThemeChange comes after that. Under
+// Windows (seen under Wine) the tip shown still gets the system's grey text
+// after our palette is set on it, so the tip is given ours again as it shows.
 class ThemeWatch : public QObject {
 public:
     using QObject::QObject;
@@ -40,6 +43,11 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ThemeChange) setOurToolTipPalette();
+        if (event->type() == QEvent::Show && watched->inherits("QTipLabel")) {
+            auto* tip = static_cast<QWidget*>(watched);
+            if (tip->palette().color(QPalette::ToolTipText) != QColor(0, 0, 0))
+                tip->setPalette(ourToolTipPalette());
+        }
         return QObject::eventFilter(watched, event);
     }
 };

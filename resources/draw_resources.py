@@ -23,8 +23,10 @@ Design rules the pictures follow:
 """
 
 import argparse
+import io
 import math
 import os
+import struct
 
 from PIL import Image, ImageDraw
 
@@ -334,10 +336,42 @@ def write_icons(out):
         img.save(os.path.join(icon_dir, f"zelmora-{px}.png"), optimize=True)
     with open(os.path.join(icon_dir, "zelmora.svg"), "w", encoding="utf-8") as f:
         f.write(icon_svg())
-    images[48].save(os.path.join(icon_dir, "zelmora.ico"), format="ICO",
-                    sizes=[(16, 16), (32, 32), (48, 48)],
-                    append_images=[images[16], images[32]], bitmap_format="bmp")
+    write_ico(os.path.join(icon_dir, "zelmora.ico"), images)
     return images
+
+
+def write_ico(path, images):
+    """Writes the Windows icon with every size drawn: Explorer picks 16 to 48
+    at 100 %, 64 to 256 in its large views and at 150-200 %. The sizes up to
+    128 are bitmaps, which every Windows reads; 256 is a PNG, as Windows
+    itself stores it (a 256 px bitmap would be 256 KiB on its own)."""
+    bitmaps = io.BytesIO()
+    small = sorted(px for px in images if px < 256)
+    images[small[-1]].save(bitmaps, format="ICO", sizes=[(px, px) for px in small],
+                           append_images=[images[px] for px in small[:-1]],
+                           bitmap_format="bmp")
+    bitmaps = bitmaps.getvalue()
+    png = io.BytesIO()
+    images[256].save(png, format="PNG", optimize=True)
+    png = png.getvalue()
+
+    # An icon file is a 6-byte header, a 16-byte entry per image (its size,
+    # its length and where it starts) and then the images.
+    count = struct.unpack_from("<H", bitmaps, 4)[0]
+    entries = [bytearray(bitmaps[6 + 16 * i:22 + 16 * i]) for i in range(count)]
+    datas = [bitmaps[struct.unpack_from("<I", e, 12)[0]:][:struct.unpack_from("<I", e, 8)[0]]
+             for e in entries]
+    # Width and height 0 mean 256; one plane, 32 bits a pixel.
+    entries.append(bytearray(struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 32, len(png), 0)))
+    datas.append(png)
+    offset = 6 + 16 * len(entries)
+    for entry, data in zip(entries, datas):
+        struct.pack_into("<I", entry, 12, offset)
+        offset += len(data)
+    with open(path, "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, len(entries)))
+        f.write(b"".join(entries))
+        f.write(b"".join(datas))
 
 
 # Main window background

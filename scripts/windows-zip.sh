@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Runs the Windows calculator from its zip under Wine as a Windows user
-# would: the zip unpacked into an empty folder, a new Wine prefix with
-# nothing installed but the faces (cmake/wine-fonts.reg), then 1, -3 and 2
-# typed into the boxes, Enter, and 复制结果 pressed from the keyboard. What
-# it copies, read from the X11 clipboard outside Wine, must be what the
-# Linux calculator copies after the same keys, byte for byte: Wine turns
-# the Windows clipboard's CR LF into X11's LF, which the Linux build copies.
+# Checks the zip's files and what Explorer reads from its programs (version,
+# manifest, icon: tests/packaging/check_winexe.py), then runs the Windows
+# calculator from it under Wine as a Windows user would: the zip unpacked
+# into an empty folder, a new Wine prefix with nothing installed but the
+# faces (cmake/wine-fonts.reg), then 1, -3 and 2 typed into the boxes,
+# Enter, and 复制结果 pressed from the keyboard. What it copies, read from
+# the X11 clipboard outside Wine, must be what the Linux calculator copies
+# after the same keys, byte for byte: Wine turns the Windows clipboard's
+# CR LF into X11's LF, which the Linux build copies.
 #   scripts/windows-zip.sh [--screenshots] ZIP LINUX-ZELMORA CLIPBOARD-READER
 # CLIPBOARD-READER is tests/wine's zelmora_clipboardtext of a Linux build.
 # --screenshots also writes docs/windows-1x.png and, with Wine's display at
@@ -45,9 +47,11 @@ fail() {
 
 mkdir "$work/unpacked"
 (cd "$work/unpacked" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
-for file in zelmora.exe zelmora-solve.exe LICENSE 使用说明.txt; do
+for file in zelmora.exe zelmora-solve.exe LICENSE.txt 使用说明.txt; do
     [[ -f $work/unpacked/$file ]] || fail "$file is not in $zip"
 done
+cmp -s LICENSE "$work/unpacked/LICENSE.txt" || fail "LICENSE.txt in $zip is not the text of LICENSE"
+/usr/bin/python3 tests/packaging/check_winexe.py "$work/unpacked" || fail "the programs' resources are incomplete"
 
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'

@@ -5,6 +5,7 @@
 
 #include "firstframe.h"
 #include "ui/behaviour/keyrepeat.h"
+#include "ui/look/tooltippalette.h"
 #include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 
@@ -28,9 +29,10 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexts);
 
     // Application-wide: how windows present themselves to screen readers,
-    // and a held key pressing once.
+    // a held key pressing once, and tooltips readable in any system colours.
     zelmora::installAccessibleClasses();
     zelmora::keyrepeat::install();
+    zelmora::look::installToolTipPalette();
     zelmora::Form1 form;
     QObject::connect(&form, &zelmora::Form1::exitRequested, &app, &QApplication::quit);
     zelmora::FirstFrameExit::watch(&form);

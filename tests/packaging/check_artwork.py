@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks that the committed artwork is what resources/draw_resources.py
 draws today, so an edited script whose output was not committed, or an image
-changed by hand, is caught.
+changed by hand, is caught; and that the Windows icon holds every size
+Explorer shows, each the PNG of that size.
 
 Usage: check_artwork.py <resources folder>
 
@@ -18,6 +19,10 @@ import tempfile
 from PIL import Image, ImageChops
 
 JPEG_TOLERANCE = 3
+
+# What Explorer asks the program's icon for: 16 to 48 px at 100 %, up to
+# 256 px in its large views and at 150-200 %.
+ICO_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def pictures(root):
@@ -53,6 +58,23 @@ def difference(committed, drawn):
     return None
 
 
+def ico_problems(resources):
+    """Returns what is wrong with the Windows icon: a size Explorer asks for
+    that is missing, or a frame that is not the PNG of its size."""
+    icons = os.path.join(resources, "icons")
+    ico = frames(os.path.join(icons, "zelmora.ico"))
+    problems = []
+    for px in ICO_SIZES:
+        if (px, px) not in ico:
+            problems.append(f"icons/zelmora.ico: no {px}x{px} image")
+            continue
+        png = Image.open(os.path.join(icons, f"zelmora-{px}.png")).convert("RGBA")
+        extrema = ImageChops.difference(ico[(px, px)], png).getextrema()
+        if max(high for _, high in extrema) > 0:
+            problems.append(f"icons/zelmora.ico: the {px}x{px} image is not zelmora-{px}.png")
+    return problems
+
+
 def main():
     resources = sys.argv[1]
     with tempfile.TemporaryDirectory() as out:
@@ -65,6 +87,7 @@ def main():
             why = difference(os.path.join(resources, name), os.path.join(out, name))
             if why:
                 problems.append(f"{name}: {why}")
+    problems += ico_problems(resources)
     for p in problems:
         print(p)
     if problems:

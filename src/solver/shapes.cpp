@@ -25,19 +25,19 @@ struct Term {
     const Expr* expr = nullptr;
 };
 
-std::vector<Term> termsOf(const Expr& side, bool negate, std::vector<Term>& out) {
+void appendTerms(const Expr& side, bool negate, std::vector<Term>& out) {
     if (side.kind == Expr::Kind::Sum && !side.grouped) {
         for (const Expr::Part& part : side.parts)
             out.push_back({part.inverse != negate, part.expr.get()});
     } else if (side.kind != Expr::Kind::Number || side.number != 0) {
         out.push_back({negate, &side});
     }
-    return out;
 }
 
 std::vector<Term> termsOf(const Expr& side) {
     std::vector<Term> out;
-    return termsOf(side, false, out);
+    appendTerms(side, false, out);
+    return out;
 }
 
 // A term as a constant times linear factors, each square counted twice.
@@ -92,8 +92,7 @@ std::u16string inner(const Expr& e) {
     return shown;
 }
 
-// p x + q written as an equation side, and as a factor: «x», «(2x − 3)».
-std::u16string linearText(const Polynomial& p) { return shownPolynomial(p); }
+// p x + q as a factor: «x», «(2x − 3)».
 std::u16string factorText(const Polynomial& p) {
     if (p.size() == 2 && p[0].num == 0 && p[1] == kOne) return u"x";
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
@@ -213,7 +212,6 @@ std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
         if (!bareX) lines.add(side + u" = " + s + u" 或 " + side + u" = −" + s);
         lines.add(mathtext::rootsLine(*roots));
     }
-    if (!roots && big.num >= 0) return std::nullopt;  // cannot happen: Δ < 0 gives big < 0
     return RootTaken{lines.take(), big, SquareShape{k, lin[1], exact::coefficient(lin, 0), r}};
 }
 
@@ -229,9 +227,9 @@ void endFactored(Lines& lines, const Polynomial& f, const Polynomial& q, const R
     // Two factors of one root, (x + 1)(x + 1), give one equation.
     const bool sameRoot = exact::times(f[0], q[1]) == exact::times(q[0], f[1]);
     if (sameRoot) {
-        lines.add(linearText(f) + u" = 0");
+        lines.add(shownPolynomial(f) + u" = 0");
     } else {
-        lines.add(linearText(f) + u" = 0 或 " + linearText(q) + u" = 0");
+        lines.add(shownPolynomial(f) + u" = 0 或 " + shownPolynomial(q) + u" = 0");
     }
     lines.add(mathtext::rootsLine(roots));
 }
@@ -246,7 +244,7 @@ std::vector<Term> allTerms(const TypedEquation& eq) {
     const Expr& first = eq.flipped ? *eq.right : *eq.left;
     const Expr& second = eq.flipped ? *eq.left : *eq.right;
     std::vector<Term> terms = termsOf(first);
-    termsOf(second, true, terms);
+    appendTerms(second, true, terms);
     return terms;
 }
 

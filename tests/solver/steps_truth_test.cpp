@@ -712,6 +712,16 @@ struct Tally {
     int answers = 0, noRealRoots = 0, factored = 0, rootTaken = 0;
 };
 
+// Every method's lines under its name, for a failure's message.
+std::string everyMethod(const Steps& steps) {
+    std::string lines;
+    for (Method method : methodsOf(steps)) {
+        lines += "\n " + printable(std::u16string(methodName(method)));
+        for (const std::u16string& line : linesOf(steps, method)) lines += "\n  " + printable(line);
+    }
+    return lines;
+}
+
 void expectTrueSteps(const std::u16string& a, const std::u16string& b, const std::u16string& c,
                      const Typed typed[3], Tally& tally) {
     const SolveResult result = solve(a, b, c, Detail::WithSteps);
@@ -725,14 +735,8 @@ void expectTrueSteps(const std::u16string& a, const std::u16string& b, const std
     if (result.steps->root) ++tally.rootTaken;
     const std::string fault = StepsChecker(result, typed).check();
     if (!fault.empty()) {
-        std::string lines;
-        for (Method method : methodsOf(*result.steps)) {
-            lines += "\n " + printable(std::u16string(methodName(method)));
-            for (const std::u16string& line : linesOf(*result.steps, method))
-                lines += "\n  " + printable(line);
-        }
         FAIL() << printable(a) << ", " << printable(b) << ", " << printable(c) << ": " << fault
-               << lines;
+               << everyMethod(*result.steps);
     }
 }
 
@@ -988,13 +992,7 @@ TEST(StepsTruth, TypedEquationsReadBackAndEveryLineIsTrue) {
         const Typed typed[3] = {{general->a, 1}, {general->b, 1}, {general->c, 1}};
         const std::string fault = StepsChecker(result, typed, true).check();
         if (!fault.empty()) {
-            std::string lines;
-            for (Method method : methodsOf(*result.steps)) {
-                lines += "\n " + printable(std::u16string(methodName(method)));
-                for (const std::u16string& line : linesOf(*result.steps, method))
-                    lines += "\n  " + printable(line);
-            }
-            FAIL() << printable(eq.text) << ": " << fault << lines;
+            FAIL() << printable(eq.text) << ": " << fault << everyMethod(*result.steps);
         }
     }
     if (HasFailure()) return;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QColor>
+#include <QEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -95,6 +100,28 @@ inline bool slideToRest(Form1* form) {
     Slide* s = slide(form);
     for (int i = 0; i < 200 && s->state().timer2On; ++i) s->tick();
     return !s->state().timer2On;
+}
+
+// Counts the paint events a widget receives from its making on.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
+
+// The colour the screen shows at global: what the user sees, not a
+// rendering of the widgets.
+inline QColor onScreen(QScreen* screen, QPoint global) {
+    return screen->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 }  // namespace zelmora::windowtesting

@@ -5,6 +5,7 @@
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/dismissal.h"
 #include "ui/look/artwork.h"
+#include "ui/look/backcolor.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
 #include "ui/look/twips.h"
@@ -43,8 +44,7 @@ void Form2::showEvent(QShowEvent* event) {
 
 void Form2::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The back colour is the system's highlight-text colour.
-    painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
+    painter.fillRect(rect(), look::highlightTextBack(*this));
     painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
 }
 

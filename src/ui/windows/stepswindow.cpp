@@ -27,6 +27,7 @@
 #include "ui/behaviour/roundshape.h"
 #include "ui/behaviour/windowdrag.h"
 #include "ui/look/artwork.h"
+#include "ui/look/backcolor.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
 #include "ui/look/twips.h"
@@ -335,7 +336,7 @@ void StepsWindow::mouseReleaseEvent(QMouseEvent* event) { m_drag->follow(event);
 void StepsWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The About window's back colour and picture.
-    painter.fillRect(rect(), palette().color(QPalette::HighlightedText));
+    painter.fillRect(rect(), look::highlightTextBack(*this));
     painter.drawImage(0, 0, m_background.at(devicePixelRatioF()));
     roundshape::drawOutline(painter, size(), roundshape::kCorner,
                             palette().color(QPalette::ButtonText));

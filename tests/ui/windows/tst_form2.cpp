@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 #include <functional>
@@ -6,6 +7,7 @@
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
+#include "windowtesting.h"
 
 using zelmora::Form1;
 using zelmora::Form1Control;
@@ -20,6 +22,7 @@ private slots:
     void cleanup();
     void openAndHide();
     void design();
+    void keepsItsColourBehindTheMainWindow();
 
 private:
     void openAbout() { QTest::mouseClick(m_form->control(Form1Control::About), Qt::LeftButton); }
@@ -88,6 +91,35 @@ void tst_Form2::design() {
     auto* ok = qobject_cast<qxbutton*>(form2->control(Form2Control::Ok));
     QCOMPARE(ok->geometry(), QRect(248, 136, 41, 25));
     QVERIFY(ok->showFocusRect());
+}
+
+// Left open behind the main window, the About window keeps its back colour
+// on the screen, also where the system gives inactive windows the text
+// colour for highlighted text, as Qt's windows platform does.
+void tst_Form2::keepsItsColourBehindTheMainWindow() {
+    const QPalette before = QApplication::palette();
+    auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
+    QPalette palette = before;
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
+    QApplication::setPalette(palette);
+
+    m_form->move(0, 0);
+    openAbout();
+    Form2* form2 = m_form->findChild<Form2*>();
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    QTRY_VERIFY(!form2->isActiveWindow());
+    zelmora::windowtesting::PaintCount painted(form2);
+    form2->update();
+    QTRY_VERIFY(painted.count() > 0);
+    QTest::qWait(100);  // the painted picture on its way to the screen
+    // Beside the lines of text, halfway down.
+    const QPoint spot = form2->mapToGlobal(QPoint(4, form2->height() / 2));
+    QVERIFY(!m_form->frameGeometry().contains(spot));
+    QCOMPARE(zelmora::windowtesting::onScreen(form2->screen(), spot),
+             palette.color(QPalette::Active, QPalette::HighlightedText));
 }
 
 QTEST_MAIN(tst_Form2)

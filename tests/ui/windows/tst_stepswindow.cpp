@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -142,6 +143,7 @@ private slots:
     void copyGivesPlainTextWithItsLineBreaks();
     void escapeAndCloseHide();
     void newComputeWhileOpen();
+    void repaintedBehindTheMainWindow();
     void noStepsForAnEmptyBox();
     void failureSaysWhy();
     void methodTabsByMouseAndKeyboard();
@@ -363,6 +365,34 @@ void tst_StepsWindow::newComputeWhileOpen() {
     QVERIFY(slide(m_form)->state().timer2On);
     QVERIFY(stepsShown(kSteps253));
     QCOMPARE(parabolaCaption(), caption253);
+}
+
+// A Compute repaints the open window while the main window has the
+// keyboard: on the screen it keeps its back colour, also where the system
+// gives inactive windows the text colour for highlighted text, as Qt's
+// windows platform does (the window came out black there).
+void tst_StepsWindow::repaintedBehindTheMainWindow() {
+    const QPalette before = QApplication::palette();
+    auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
+    QPalette palette = before;
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
+    QApplication::setPalette(palette);
+    const QColor back = palette.color(QPalette::Active, QPalette::HighlightedText);
+
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    StepsWindow* window = stepsWindow();
+    QTRY_VERIFY(!window->isActiveWindow());
+    PaintCount painted(window);
+    computeAndRest("1", "-3", "-1");
+    QTRY_VERIFY(painted.count() > 0);
+    QTest::qWait(100);  // the painted picture on its way to the screen
+    // In the left margin, halfway down: the back colour and nothing on it.
+    QCOMPARE(onScreen(window->screen(), window->mapToGlobal(QPoint(6, window->height() / 2))),
+             back);
 }
 
 // The window opens beside the main window, off its boxes and its answer,

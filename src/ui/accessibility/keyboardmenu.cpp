@@ -1,6 +1,8 @@
 #include "keyboardmenu.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTimer>
@@ -24,7 +26,16 @@ void execMenu(QMenu& menu, QPoint global, bool fromKeyboard) {
             }
         });
     }
-    menu.exec(global);
+    const QAction* chosen = menu.exec(global);
+    // Closed from the keyboard with nothing chosen, the keyboard is back on
+    // the control it came from; Qt tells screen readers so only for some
+    // (not a text view), and Orca otherwise stays on the gone menu's item.
+    if (fromKeyboard && !chosen) {
+        if (QWidget* focus = QApplication::focusWidget()) {
+            QAccessibleEvent back(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        }
+    }
 }
 
 QAction* addItemFor(QMenu& menu, QAction* action) {

@@ -297,8 +297,7 @@ void StepsWindow::showLines() {
         m_text->setPlainText(shown.join(QLatin1Char('\n')));
         // A wrapped step goes on indented under its start, and the steps
         // stand a little apart.
-        const int indent =
-            QFontMetrics(m_text->font()).horizontalAdvance(QStringLiteral("解："));
+        const int indent = QFontMetrics(m_text->font()).horizontalAdvance(QStringLiteral("解："));
         QTextBlockFormat format;
         format.setLeftMargin(indent);
         format.setTextIndent(-indent);

@@ -498,7 +498,9 @@ def run_steps(session, program, ear):
     heard = spoken(session, "Shift+Tab into box b, which holds -3",
                    press(session, "shift+Tab", until=named("一次项系数 b", "text")))
     values = [u for u in heard if "3" in u and "方程" not in u]
-    ear.expect(values == ["-3 selected."], "box b's value -3 once and whole: %r" % values, heard)
+    # «-3 selected.», in Chinese «-3 已选中.»: the value, then Orca's word.
+    ear.expect(len(values) == 1 and values[0].startswith("-3 "),
+               "box b's value -3 once and whole: %r" % values, heard)
     spoken(session, "Tab back into box c", press(session, "Tab", until=named("常数项 c", "text")))
     spoken(session, "-4 over the selected 2", type_text(session, "-4"))
     heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_13M4))

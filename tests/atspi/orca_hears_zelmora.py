@@ -3,7 +3,12 @@
 checks what it says, as a blind user would hear it: keys pressed through the
 X server, speech read from Orca's debug log (its "SPEECH OUTPUT:" lines).
 
-Usage: orca_hears_zelmora.py PATH-TO-ZELMORA
+Usage: orca_hears_zelmora.py PATH-TO-ZELMORA [LANG]
+
+LANG (C.UTF-8 when not given; zh_CN.UTF-8 as students run it) is the
+locale of the program and of Orca: Orca's own words (its roles, "text",
+"push button") are then its translations, and the program's must be the
+same Chinese words under either.
 
 Everything it needs it starts itself, each in a fresh folder: a virtual
 display, a D-Bus session bus (which starts the accessibility bus), a null
@@ -20,6 +25,7 @@ ZELMORA_ORCA_LOG=FILE keeps Orca's debug log there.
 """
 
 import ctypes
+import gettext
 import os
 import re
 import select
@@ -57,12 +63,42 @@ STEPS_24M1 = [
 # Ctrl+Tab to the next method says its name and its first line.
 FACTOR_24M1 = "因式分解法：德尔塔等于24不是完全平方数，方程不能在有理数范围内因式分解，请用公式法或配方法"
 STEPS_COPIED = "已复制解题过程"
+# What the worked solution shows and must never be heard: its math signs.
+RAW_SIGNS = ("²", "√", "±", "−", "Δ", "×")
+VIEW_STEPS = "查看解题过程"
+COPY_STEPS = "复制解题过程"
+COPY_PICTURE = "复制图像"
 # (2x + 1)² = 9 typed whole into box a: the boxes' answer, 4, 4, -8.
 ANSWER_441 = "计算完成，计算结果如下：\nX 1等于1\nX 2等于负2\nb的平方减4ac等于144"
 PARABOLA_24M1 = "抛物线y等于2x的平方减4x减1"
 # The answer of 1, -3, 2 once a later Compute has left none.
 STALE_132 = "上一个方程a等于1，b等于负3，c等于2的答案："
 ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
+
+
+class Words:
+    """Orca's own words in the locale it runs in: its roles are AT-SPI's
+    (at-spi2-core's translations), the rest its own."""
+
+    def __init__(self, lang):
+        languages = [lang.split(".")[0]]
+        self.roles = gettext.translation("at-spi2-core", "/usr/share/locale", languages,
+                                         fallback=True)
+        self.own = gettext.translation("orca", "/usr/share/locale", languages, fallback=True)
+
+    def role(self, name):
+        return self.roles.gettext(name)
+
+    def started(self):
+        return self.own.gettext("Screen reader on.")
+
+
+WORDS = Words("C.UTF-8")
+
+
+def named(name, role):
+    """An object as Orca names it: «二次项系数 a text»."""
+    return name + " " + WORDS.role(role)
 
 
 class Failure(Exception):
@@ -118,7 +154,7 @@ def other_orca_running():
 class Session:
     """A desktop of its own: display, buses, sound and Orca, in one folder."""
 
-    def __init__(self):
+    def __init__(self, lang):
         self.root = tempfile.mkdtemp(prefix="zelmora-orca-")
         self.processes = []  # (name, Popen), in the order they started
         run = os.path.join(self.root, "run")
@@ -134,7 +170,7 @@ class Session:
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
             "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
             "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "LANG": "C.UTF-8",
+            "LANG": lang,
             "NO_AT_BRIDGE": "0",
         })
         self.orca_log = os.path.join(self.root, "orca.log")
@@ -210,7 +246,7 @@ class Session:
         def started():
             if self.orca.poll() is not None:
                 raise Failure("Orca ended at start (%d)" % self.orca.returncode)
-            return self.heard.said("Screen reader on.")
+            return self.heard.said(WORDS.started())
         wait_for(started, "Orca to start", START_S)
 
     def close(self):
@@ -435,19 +471,19 @@ def run_steps(session, program, ear):
     session.heard.set_mark()
     xdotool(session, "windowfocus", "--sync", window)
     heard = spoken(session, "the window opens with the focus in box a",
-                   session.heard.settle(until="二次项系数 a text"))
-    ear.heard_once(heard, "二次项系数 a text", "box a when the window opens")
+                   session.heard.settle(until=named("二次项系数 a", "text")))
+    ear.heard_once(heard, named("二次项系数 a", "text"), "box a when the window opens")
 
     # The equation 1, -3, 2, typed box by box with Tab, and 计算.
     spoken(session, "1 in box a", type_text(session, "1"))
-    heard = spoken(session, "Tab into box b", press(session, "Tab", until="一次项系数 b text"))
-    ear.heard_once(heard, "一次项系数 b text", "the first Tab into box b")
+    heard = spoken(session, "Tab into box b", press(session, "Tab", until=named("一次项系数 b", "text")))
+    ear.heard_once(heard, named("一次项系数 b", "text"), "the first Tab into box b")
     spoken(session, "-3 in box b", type_text(session, "-3"))
-    heard = spoken(session, "Tab into box c", press(session, "Tab", until="常数项 c text"))
-    ear.heard_once(heard, "常数项 c text", "the first Tab into box c")
+    heard = spoken(session, "Tab into box c", press(session, "Tab", until=named("常数项 c", "text")))
+    ear.heard_once(heard, named("常数项 c", "text"), "the first Tab into box c")
     spoken(session, "2 in box c", type_text(session, "2"))
-    heard = spoken(session, "Tab to 计算", press(session, "Tab", until="计算 push button"))
-    ear.heard_once(heard, "计算 push button", "Tab to 计算")
+    heard = spoken(session, "Tab to 计算", press(session, "Tab", until=named("计算", "push button")))
+    ear.heard_once(heard, named("计算", "push button"), "Tab to 计算")
     heard = spoken(session, "Space on 计算", press(session, "space", until=ANSWER_132))
     ear.heard_once(heard, ANSWER_132, "the answer after 计算")
     ear.heard_none(heard, "-----", "the answer after 计算")
@@ -455,15 +491,17 @@ def run_steps(session, program, ear):
     # Back into box c: its value is read once and whole, and Enter there
     # computes 1, -3, -4.
     heard = spoken(session, "Shift+Tab back into box c, which holds 2",
-                   press(session, "shift+Tab", until="常数项 c text"))
-    ear.heard_once(heard, "常数项 c text", "box c again")
+                   press(session, "shift+Tab", until=named("常数项 c", "text")))
+    ear.heard_once(heard, named("常数项 c", "text"), "box c again")
     values = [u for u in heard if "2" in u and "方程" not in u]  # not its description
     ear.expect(len(values) == 1, "box c's value 2 once and whole: %r" % values, heard)
     heard = spoken(session, "Shift+Tab into box b, which holds -3",
-                   press(session, "shift+Tab", until="一次项系数 b text"))
+                   press(session, "shift+Tab", until=named("一次项系数 b", "text")))
     values = [u for u in heard if "3" in u and "方程" not in u]
-    ear.expect(values == ["-3 selected."], "box b's value -3 once and whole: %r" % values, heard)
-    spoken(session, "Tab back into box c", press(session, "Tab", until="常数项 c text"))
+    # «-3 selected.», in Chinese «-3 已选中.»: the value, then Orca's word.
+    ear.expect(len(values) == 1 and values[0].startswith("-3 "),
+               "box b's value -3 once and whole: %r" % values, heard)
+    spoken(session, "Tab back into box c", press(session, "Tab", until=named("常数项 c", "text")))
     spoken(session, "-4 over the selected 2", type_text(session, "-4"))
     heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_13M4))
     ear.heard_once(heard, ANSWER_13M4, "the answer after Enter in a box")
@@ -471,8 +509,8 @@ def run_steps(session, program, ear):
     heard = spoken(session, "box c emptied, then Enter",
                    press(session, "ctrl+a", "BackSpace", "Return", until="请不要输入空值！"))
     ear.heard_once(heard, "请不要输入空值！", "the empty-box message")
-    heard = spoken(session, "Enter closes the message", press(session, "Return", until="常数项 c text"))
-    ear.heard_once(heard, "常数项 c text", "the focus back in box c")
+    heard = spoken(session, "Enter closes the message", press(session, "Return", until=named("常数项 c", "text")))
+    ear.heard_once(heard, named("常数项 c", "text"), "the focus back in box c")
 
     spoken(session, "2 in box c", type_text(session, "2"))
     heard = spoken(session, "Enter in box c", press(session, "Return", until=ANSWER_132))
@@ -482,28 +520,28 @@ def run_steps(session, program, ear):
     heard = spoken(session, "Tab, Tab to the answer", press(session, "Tab", "Tab", until="答案："))
     ear.heard_once(heard, "答案：" + ANSWER_132, "the answer reached with Tab")
     ear.heard_once(heard, DECIMALS_132, "the answer's decimals reached with Tab")
-    heard = spoken(session, "Tab to 复制结果", press(session, "Tab", until="复制结果 push button"))
-    ear.heard_once(heard, "复制结果 push button", "Tab to 复制结果")
+    heard = spoken(session, "Tab to 复制结果", press(session, "Tab", until=named("复制结果", "push button")))
+    ear.heard_once(heard, named("复制结果", "push button"), "Tab to 复制结果")
     heard = spoken(session, "Space on 复制结果", press(session, "space", until="已经复制到剪贴板"))
     ear.heard_once(heard, "已经复制到剪贴板", "the Copy confirmation")
     ear.heard_once(heard, "X 1等于2", "the Copy confirmation")
     ear.heard_none(heard, "-----", "the Copy confirmation")
-    spoken(session, "Enter closes it", press(session, "Return", until="复制结果 push button"))
+    spoken(session, "Enter closes it", press(session, "Return", until=named("复制结果", "push button")))
 
     worked_solution(session, ear)
     typed_equation(session, ear)
 
 
-    heard = spoken(session, "Tab to 关于", press(session, "Tab", until="关于 push button"))
-    ear.heard_once(heard, "关于 push button", "Tab to 关于")
-    heard = spoken(session, "Space on 关于", press(session, "space", until="确定 push button"))
-    ear.heard_once(heard, "关于计算器 dialog", "About opening")
+    heard = spoken(session, "Tab to 关于", press(session, "Tab", until=named("关于", "push button")))
+    ear.heard_once(heard, named("关于", "push button"), "Tab to 关于")
+    heard = spoken(session, "Space on 关于", press(session, "space", until=named("确定", "push button")))
+    ear.heard_once(heard, named("关于计算器", "dialog"), "About opening")
     ear.heard_once(heard, ABOUT_BODY, "About's body")
     heard = spoken(session, "Enter on 确定 closes About",
-                   press(session, "Return", until="关于 push button"))
+                   press(session, "Return", until=named("关于", "push button")))
 
-    heard = spoken(session, "Tab to 退出", press(session, "Tab", until="退出 push button"))
-    ear.heard_once(heard, "退出 push button", "Tab to 退出")
+    heard = spoken(session, "Tab to 退出", press(session, "Tab", until=named("退出", "push button")))
+    ear.heard_once(heard, named("退出", "push button"), "Tab to 退出")
     press(session, "Return")
     try:
         code = calculator.wait(timeout=WAIT_S)
@@ -518,23 +556,23 @@ def worked_solution(session, ear):
     named whenever the main window gets the keyboard back. Starts and ends
     with the focus on 复制结果."""
     spoken(session, "Tab, Tab, Tab round to box a",
-           press(session, "Tab", "Tab", "Tab", until="二次项系数 a text"))
+           press(session, "Tab", "Tab", "Tab", until=named("二次项系数 a", "text")))
     spoken(session, "2 over the selected 1", type_text(session, "2"))
-    spoken(session, "Tab into box b", press(session, "Tab", until="一次项系数 b text"))
+    spoken(session, "Tab into box b", press(session, "Tab", until=named("一次项系数 b", "text")))
     spoken(session, "-4 over the selected -3", type_text(session, "-4"))
-    spoken(session, "Tab into box c", press(session, "Tab", until="常数项 c text"))
+    spoken(session, "Tab into box c", press(session, "Tab", until=named("常数项 c", "text")))
     spoken(session, "3 over the selected 2", type_text(session, "3"))
     heard = spoken(session, "Enter in box c: 2, -4, 3 has no real roots",
                    press(session, "Return", until="此方程没有实数根！"))
     ear.heard_once(heard, "此方程没有实数根！", "the no-real-roots message")
     heard = spoken(session, "Enter closes the message; box c holds 3",
-                   press(session, "Return", until="常数项 c text"))
-    ear.heard_once(heard, "常数项 c text", "box c, holding 3, named after a message")
+                   press(session, "Return", until=named("常数项 c", "text")))
+    ear.heard_once(heard, named("常数项 c", "text"), "box c, holding 3, named after a message")
     heard = spoken(session, "Tab, Tab to the answer, still that of 1, -3, 2",
                    press(session, "Tab", "Tab", until=STALE_132))
     ear.heard_once(heard, STALE_132 + ANSWER_132, "the stale answer reached with Tab")
     spoken(session, "Shift+Tab, Shift+Tab back into box c",
-           press(session, "shift+Tab", "shift+Tab", until="常数项 c text"))
+           press(session, "shift+Tab", "shift+Tab", until=named("常数项 c", "text")))
 
     spoken(session, "Ctrl+A in box c", press(session, "ctrl+a"))
     spoken(session, "-1 over its 3", type_text(session, "-1"))
@@ -543,12 +581,15 @@ def worked_solution(session, ear):
     heard = spoken(session, "Tab, Tab to the answer of 2, -4, -1",
                    press(session, "Tab", "Tab", until="答案："))
     ear.heard_once(heard, DECIMALS_24M1, "the answer's decimals with their points")
+    for key in ("shift+F10", "Menu"):
+        menu_heard(session, ear, "the answer", key, [VIEW_STEPS, COPY_STEPS])
     spoken(session, "Shift+Tab, Shift+Tab back into box c",
-           press(session, "shift+Tab", "shift+Tab", until="常数项 c text"))
+           press(session, "shift+Tab", "shift+Tab", until=named("常数项 c", "text")))
+    box_menu(session, ear)
 
     heard = spoken(session, "Ctrl+I opens the worked solution",
                    press(session, "ctrl+i", until=STEPS_24M1[0]))
-    ear.heard_once(heard, "解题过程 dialog", "the 解题过程 window opening")
+    ear.heard_once(heard, named("解题过程", "dialog"), "the 解题过程 window opening")
     ear.heard_once(heard, STEPS_24M1[0], "the first step")
     for previous, line in zip(STEPS_24M1, STEPS_24M1[1:]):
         heard = press(session, "Down")
@@ -561,30 +602,67 @@ def worked_solution(session, ear):
         heard = spoken(session, "Down reads the next step", heard)
         ear.heard_once(heard, line, "a step read with Down")
         ear.heard_none(heard, "²", "a step read with Down")
-    heard = spoken(session, "Ctrl+Tab: the next method",
-                   press(session, "ctrl+Tab", until=FACTOR_24M1))
-    ear.heard_once(heard, FACTOR_24M1, "Ctrl+Tab to 因式分解法")
-    heard = spoken(session, "Ctrl+Shift+Tab: back to 公式法",
-                   press(session, "ctrl+shift+Tab", until="公式法：" + STEPS_24M1[0]))
-    ear.heard_once(heard, "公式法：" + STEPS_24M1[0], "Ctrl+Shift+Tab back to 公式法")
+    # With the caret on the last step: each method's name and its first
+    # line, once and in words.
+    for keys, said, what in (("ctrl+Tab", FACTOR_24M1, "Ctrl+Tab to 因式分解法"),
+                             ("ctrl+shift+Tab", "公式法：" + STEPS_24M1[0],
+                              "Ctrl+Shift+Tab back to 公式法")):
+        heard = spoken(session, what, press(session, keys, until=said))
+        ear.heard_once(heard, said, what)
+        ear.heard_once(heard, said.split("：", 1)[1], what + ", its first line")
+        for sign in RAW_SIGNS:
+            ear.heard_none(heard, sign, what)
+    heard = spoken(session, "Shift+F10 in the steps: their own menu",
+                   press(session, "shift+F10", until="全选"))
+    ear.heard_once(heard, "全选", "the first item of the steps' menu")
+    spoken(session, "Esc closes it", press(session, "Escape"))
     heard = spoken(session, "Ctrl+Shift+C copies the steps",
                    press(session, "ctrl+shift+c", until=STEPS_COPIED))
     ear.heard_once(heard, STEPS_COPIED, "Ctrl+Shift+C in the 解题过程 window")
-    heard = spoken(session, "Tab to the parabola", press(session, "Tab", until=" image"))
-    ear.heard_once(heard, PARABOLA_24M1 + " image", "the parabola reached with Tab")
+    heard = spoken(session, "Tab to the parabola", press(session, "Tab", until=" " + WORDS.role("image")))
+    ear.heard_once(heard, named(PARABOLA_24M1, "image"), "the parabola reached with Tab")
     ear.heard_none(heard, "²", "the parabola reached with Tab")
-    spoken(session, "Tab to 复制", press(session, "Tab", until="复制 push button"))
+    for key in ("Menu", "shift+F10"):
+        menu_heard(session, ear, "the parabola", key, [COPY_PICTURE, COPY_STEPS])
+    spoken(session, "Tab to 复制", press(session, "Tab", until=named("复制", "push button")))
     heard = spoken(session, "Space on 复制", press(session, "space", until=STEPS_COPIED))
     ear.heard_once(heard, STEPS_COPIED, "复制 in the 解题过程 window")
     heard = spoken(session, "Esc closes the window; box c holds -1",
-                   press(session, "Escape", until="常数项 c text"))
-    ear.heard_once(heard, "常数项 c text", "box c named after the 解题过程 window closed")
+                   press(session, "Escape", until=named("常数项 c", "text")))
+    ear.heard_once(heard, named("常数项 c", "text"), "box c named after the 解题过程 window closed")
     heard = spoken(session, "Ctrl+Shift+C in box c copies the steps",
                    press(session, "ctrl+shift+c", until=STEPS_COPIED))
     ear.heard_once(heard, STEPS_COPIED, "Ctrl+Shift+C in the main window")
 
     spoken(session, "Tab, Tab, Tab to 复制结果",
-           press(session, "Tab", "Tab", "Tab", until="复制结果 push button"))
+           press(session, "Tab", "Tab", "Tab", until=named("复制结果", "push button")))
+
+
+def menu_heard(session, ear, where, key, items):
+    """key opens the menu of where (which has the focus) with its first
+    item highlighted and heard, Down reaches the next, Esc closes it."""
+    heard = spoken(session, "%s on %s opens its menu" % (key, where),
+                   press(session, key, until=items[0]))
+    ear.heard_once(heard, items[0], "%s on %s: the first item" % (key, where))
+    heard = spoken(session, "Down", press(session, "Down", until=items[1]))
+    ear.heard_once(heard, items[1], "%s on %s: Down to the next item" % (key, where))
+    spoken(session, "Esc closes it", press(session, "Escape"))
+
+
+def box_menu(session, ear):
+    """The Menu key in box c: its own edit items, then Down on to the two
+    steps items, each heard as it is reached."""
+    heard = spoken(session, "the Menu key in box c", press(session, "Menu"))
+    ear.expect(len(heard) > 0, "the Menu key in box c: its first item heard", heard)
+    reached = []
+    for _ in range(10):
+        heard = spoken(session, "Down", press(session, "Down"))
+        reached += heard
+        if once(heard, COPY_STEPS):
+            break
+    for item in (VIEW_STEPS, COPY_STEPS):
+        ear.expect(once(reached, item) >= 1, "Down in box c's menu reaches " + item, reached)
+    spoken(session, "Esc closes it", press(session, "Escape", until=named("常数项 c", "text")))
 
 
 def typed_equation(session, ear):
@@ -592,28 +670,31 @@ def typed_equation(session, ear):
     and the worked solution opening with the equation as typed. Starts and
     ends with the focus on 复制结果."""
     spoken(session, "Tab, Tab, Tab round to box a",
-           press(session, "Tab", "Tab", "Tab", until="二次项系数 a text"))
+           press(session, "Tab", "Tab", "Tab", until=named("二次项系数 a", "text")))
     spoken(session, "Ctrl+A in box a", press(session, "ctrl+a"))
     spoken(session, "the equation over box a's 2", type_text(session, "(2x+1)^2=9"))
     heard = spoken(session, "Enter in box a", press(session, "Return", until=ANSWER_441))
     ear.heard_once(heard, ANSWER_441, "the answer of an equation typed whole")
     heard = spoken(session, "Ctrl+I opens its worked solution",
                    press(session, "ctrl+i", until="解方程"))
-    ear.heard_once(heard, "解题过程 dialog", "the 解题过程 window opening on a typed equation")
+    ear.heard_once(heard, named("解题过程", "dialog"), "the 解题过程 window opening on a typed equation")
     opening = [u for u in heard if u.startswith("解方程")]
     ear.expect(len(opening) == 1 and "2x加1" in opening[0] and opening[0].rstrip(".").endswith("等于9"),
                "the equation as typed, first: %r" % opening, heard)
     ear.heard_none(heard, "²", "the equation as typed, first")
-    spoken(session, "Esc closes the window", press(session, "Escape", until="二次项系数 a text"))
+    spoken(session, "Esc closes the window", press(session, "Escape", until=named("二次项系数 a", "text")))
     spoken(session, "Tab on to 复制结果",
-           press(session, "Tab", "Tab", "Tab", "Tab", "Tab", until="复制结果 push button"))
+           press(session, "Tab", "Tab", "Tab", "Tab", "Tab", until=named("复制结果", "push button")))
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
+    lang = sys.argv[2] if len(sys.argv) == 3 else "C.UTF-8"
+    global WORDS
+    WORDS = Words(lang)
     for tool in ("Xvfb", "dbus-daemon", "pulseaudio", "orca", "xdotool"):
         if not shutil.which(tool):
             print("SKIPPED: %s is not installed (scripts/deps.sh installs it)" % tool)
@@ -622,7 +703,7 @@ def main():
         print("SKIPPED: an Orca of this user is running, and Orca runs once per user")
         return SKIP
     become_subreaper()
-    session = Session()
+    session = Session(lang)
     ear = Ear()
     started = time.monotonic()
     try:

@@ -154,7 +154,45 @@ private:
     }
 };
 
+// The view changeQuietly() is changing, and the update handler it stands in
+// for (none: Qt's own delivery to the platform).
+QTextEdit* g_quietView = nullptr;
+QAccessible::UpdateHandler g_passOn = nullptr;
+
+bool isTextNews(QAccessible::Event type) {
+    switch (type) {
+        case QAccessible::TextInserted:
+        case QAccessible::TextRemoved:
+        case QAccessible::TextUpdated:
+        case QAccessible::TextCaretMoved:
+        case QAccessible::TextSelectionChanged:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void quietUpdate(QAccessibleEvent* event) {
+    if (g_quietView && event->object() == g_quietView && isTextNews(event->type())) return;
+    if (g_passOn) {
+        g_passOn(event);
+        return;
+    }
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(quietUpdate);
+}
+
 }  // namespace
+
+void changeQuietly(QTextEdit* view, const std::function<void()>& change) {
+    g_quietView = view;
+    g_passOn = QAccessible::installUpdateHandler(quietUpdate);
+    change();
+    QAccessible::installUpdateHandler(g_passOn);
+    g_passOn = nullptr;
+    g_quietView = nullptr;
+}
 
 void exposeSpokenLines(QTextEdit* view) { view->setProperty(kExposed, true); }
 

@@ -2,6 +2,7 @@
 
 #include <QAccessibleInterface>
 #include <QStringList>
+#include <functional>
 
 class QTextEdit;
 
@@ -24,6 +25,13 @@ void exposeSpokenLines(QTextEdit* view);
 // with setPlainText), one for each. While their number differs from the
 // view's, the shown lines are read as they are.
 void setSpokenLines(QTextEdit* view, const QStringList& lines);
+
+// Runs change, which sets the view's text (setPlainText) and places its
+// caret, without what Qt tells assistive technology of it: the shown text
+// inserted and removed, raw signs and all («b²», «√24»), which Orca speaks
+// whole after a key with Ctrl, and the caret's move, which Orca reads as the
+// line the caret lands on. The caller says what is news in words.
+void changeQuietly(QTextEdit* view, const std::function<void()>& change);
 
 // Qt's accessibility factory: the interface for a view given to
 // exposeSpokenLines(), null for anything else.

@@ -7,42 +7,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 #include <memory>
 
+#include "ui/accessibility/keyboardmenu.h"
 #include "ui/look/coretext.h"
 #include "ui/look/windowtexts.h"
 
 namespace zelmora {
 namespace {
 
-// Shift+F10, the other key for a context menu on desktops.
-bool isMenuKey(const QKeyEvent* key) {
-    return (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier) ||
-           (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
-}
-
 bool isPressKey(const QKeyEvent* key) {
     return key->modifiers() == Qt::NoModifier &&
            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
             key->key() == Qt::Key_Space);
-}
-
-// Opens menu at global; from the keyboard with its first item highlighted,
-// so that one Enter chooses it.
-void openMenu(QMenu& menu, QPoint global, bool fromKeyboard) {
-    if (fromKeyboard) {
-        // Once the menu shows: before that, showing it clears the highlight.
-        QTimer::singleShot(0, &menu, [&menu] {
-            for (QAction* action : menu.actions()) {
-                if (!action->isSeparator() && action->isEnabled() && action->isVisible()) {
-                    menu.setActiveAction(action);
-                    return;
-                }
-            }
-        });
-    }
-    menu.exec(global);
 }
 
 }  // namespace
@@ -89,18 +66,18 @@ QPoint StepsAccess::belowAnswer() const {
 void StepsAccess::showAnswerMenu(QPoint global, bool fromKeyboard) {
     QMenu menu(m_window);
     menu.setObjectName(QStringLiteral("stepsMenu"));
-    menu.addAction(m_view);
-    menu.addAction(m_copy);
-    openMenu(menu, global, fromKeyboard);
+    accessibility::addItemFor(menu, m_view);
+    accessibility::addItemFor(menu, m_copy);
+    accessibility::execMenu(menu, global, fromKeyboard);
 }
 
 void StepsAccess::showBoxMenu(QLineEdit* box, QPoint global, bool fromKeyboard) {
     const std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
     menu->setObjectName(QStringLiteral("stepsMenu"));
     menu->addSeparator();
-    menu->addAction(m_view);
-    menu->addAction(m_copy);
-    openMenu(*menu, global, fromKeyboard);
+    accessibility::addItemFor(*menu, m_view);
+    accessibility::addItemFor(*menu, m_copy);
+    accessibility::execMenu(*menu, global, fromKeyboard);
 }
 
 bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +92,8 @@ bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
                     keyboard ? box->mapToGlobal(box->rect().bottomLeft()) : request->globalPos(),
                     keyboard);
             } else if (watched == m_answer) {
-                showAnswerMenu(request->globalPos(), keyboard);
+                // From the Menu key the request is where the pointer is.
+                showAnswerMenu(keyboard ? belowAnswer() : request->globalPos(), keyboard);
             } else if (keyboard) {
                 showAnswerMenu(belowAnswer(), true);  // from a button: it has no menu of its own
             } else {
@@ -132,7 +110,7 @@ bool StepsAccess::eventFilter(QObject* watched, QEvent* event) {
                 if (m_view->isEnabled()) m_view->trigger();
                 return true;
             }
-            if (!isMenuKey(key) || watched == m_answer) return false;
+            if (!accessibility::isMenuKey(key) || watched == m_answer) return false;
             if (box) {
                 showBoxMenu(box, box->mapToGlobal(box->rect().bottomLeft()), true);
             } else {

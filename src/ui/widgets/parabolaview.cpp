@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessibility/keyboardmenu.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
 #include "ui/look/focusmark.h"
@@ -300,26 +301,24 @@ void ParabolaView::resizeEvent(QResizeEvent* event) {
     layOut();
 }
 
-void ParabolaView::showMenu(QPoint global) {
+void ParabolaView::showMenu(QPoint global, bool fromKeyboard) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("parabolaMenu"));
     menu.addAction(qs(windowtexts::kCopyPicture), this, &ParabolaView::copyImage);
     menu.addAction(qs(windowtexts::kCopySteps), this, &ParabolaView::copyStepsRequested);
-    menu.exec(global);
+    accessibility::execMenu(menu, global, fromKeyboard);
 }
 
 void ParabolaView::contextMenuEvent(QContextMenuEvent* event) {
     if (!m_graph) return;
-    showMenu(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                         : mapToGlobal(rect().center()));
+    const bool fromKeyboard = event->reason() != QContextMenuEvent::Mouse;
+    showMenu(fromKeyboard ? mapToGlobal(rect().center()) : event->globalPos(), fromKeyboard);
 }
 
 void ParabolaView::keyPressEvent(QKeyEvent* event) {
     // The Menu key and Shift+F10 open the menu alike, on every platform.
-    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
-                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
-    if (menuKey && m_graph) {
-        showMenu(mapToGlobal(rect().center()));
+    if (accessibility::isMenuKey(event) && m_graph) {
+        showMenu(mapToGlobal(rect().center()), true);
         return;
     }
     QWidget::keyPressEvent(event);

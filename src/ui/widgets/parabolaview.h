@@ -59,7 +59,7 @@ private:
     void paintCurve(QPainter& painter) const;
     void paintAxes(QPainter& painter) const;
     void paintPoints(QPainter& painter) const;
-    void showMenu(QPoint global);
+    void showMenu(QPoint global, bool fromKeyboard);
     QString captionFor(const graphview::View& view) const;
     QString description() const;
     QString tooltipAt(QPointF position) const;

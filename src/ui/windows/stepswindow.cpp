@@ -1,10 +1,13 @@
 #include "ui/windows/stepswindow.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -16,10 +19,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "solver/steps.h"
 #include "ui/accessibility/announcement.h"
+#include "ui/accessibility/keyboardmenu.h"
 #include "ui/accessibility/spokenlines.h"
 #include "ui/accessibility/windowaccessible.h"
 #include "ui/behaviour/besideplace.h"
@@ -110,6 +115,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setTabChangesFocus(true);
+    m_text->installEventFilter(this);  // its menu from the keyboard
     QFont textFont = fonts::windowDefault();
     textFont.setPixelSize(twips::pointsToPixels(10.5));
     m_text->setFont(textFont);
@@ -287,18 +293,21 @@ void StepsWindow::showLines() {
         spoken << accessibility::spokenText(line);
     }
     accessibility::setSpokenLines(m_text, spoken);
-    m_text->setPlainText(shown.join(QLatin1Char('\n')));
-    // A wrapped step goes on indented under its start, and the steps stand
-    // a little apart.
-    const int indent = QFontMetrics(m_text->font()).horizontalAdvance(QStringLiteral("解："));
-    QTextBlockFormat format;
-    format.setLeftMargin(indent);
-    format.setTextIndent(-indent);
-    format.setBottomMargin(3);
-    QTextCursor cursor(m_text->document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
-    m_text->moveCursor(QTextCursor::Start);
+    // Said in words where it is news (stepPage), never as shown.
+    accessibility::changeQuietly(m_text, [this, &shown] {
+        m_text->setPlainText(shown.join(QLatin1Char('\n')));
+        // A wrapped step goes on indented under its start, and the steps
+        // stand a little apart.
+        const int indent = QFontMetrics(m_text->font()).horizontalAdvance(QStringLiteral("解："));
+        QTextBlockFormat format;
+        format.setLeftMargin(indent);
+        format.setTextIndent(-indent);
+        format.setBottomMargin(3);
+        QTextCursor cursor(m_text->document());
+        cursor.select(QTextCursor::Document);
+        cursor.mergeBlockFormat(format);
+        m_text->moveCursor(QTextCursor::Start);
+    });
 }
 
 QString StepsWindow::clipboardText(const QString& name, const QStringList& lines) {
@@ -323,6 +332,24 @@ void StepsWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_parabola) m_parabola->setFixedWidth(parabolaWidth(width()));
     roundshape::apply(this, roundshape::kCorner);
+}
+
+void StepsWindow::showTextMenu() {
+    const std::unique_ptr<QMenu> menu(m_text->createStandardContextMenu());
+    const QPoint caret = m_text->cursorRect().bottomLeft();
+    accessibility::execMenu(*menu, m_text->viewport()->mapToGlobal(caret), true);
+}
+
+bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_text) return QWidget::eventFilter(watched, event);
+    const bool keyboardRequest =
+        (event->type() == QEvent::ContextMenu &&
+         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
+        (event->type() == QEvent::KeyPress &&
+         accessibility::isMenuKey(static_cast<QKeyEvent*>(event)));
+    if (!keyboardRequest) return false;
+    showTextMenu();
+    return true;
 }
 
 void StepsWindow::mousePressEvent(QMouseEvent* event) {

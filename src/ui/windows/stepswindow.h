@@ -114,10 +114,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPage(int index);
     void showLines();
+    // The text's own menu, from the keyboard: under the caret.
+    void showTextMenu();
     void stepPage(int by);
     // Places (and where the screen is small, sizes) the window beside its
     // opener, moving the opener where it must make room (besidePlace).

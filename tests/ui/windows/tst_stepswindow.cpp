@@ -82,14 +82,24 @@ public:
     QStringList enabled() const { return m_enabled; }
     bool opened() const { return m_opened; }
     QString highlighted() const { return m_highlighted; }
+    // What assistive technology reads of the highlighted item: its name, or
+    // "" when the menu's item for it is gone (it belonged to a menu before).
+    QString highlightedReadAs() const { return m_readAs; }
 
 private:
     void choose() {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || !menu->isVisible()) return;
-        if (m_choice == kEnterOnly && !menu->activeAction() && ++m_waited < 100) return;
+        if ((m_choice == kEnterOnly || m_choice.isEmpty()) && !menu->activeAction() &&
+            ++m_waited < 100)
+            return;
         m_opened = true;
-        if (menu->activeAction()) m_highlighted = menu->activeAction()->text();
+        if (QAction* active = menu->activeAction()) {
+            m_highlighted = active->text();
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu)->child(
+                int(menu->actions().indexOf(active)));
+            if (item && item->isValid()) m_readAs = item->text(QAccessible::Name);
+        }
         m_poll.stop();
         bool chosen = false;
         for (QAction* action : menu->actions()) {
@@ -105,6 +115,7 @@ private:
         QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
     }
     QString m_highlighted;
+    QString m_readAs;
     int m_waited = 0;
     QString m_choice;
     Items m_items;
@@ -716,6 +727,15 @@ void tst_StepsWindow::keyboardMenuHighlightsItsFirstItem() {
         QCOMPARE(chooser.highlighted(), QStringLiteral("查看解题过程"));
     }
     QTRY_VERIFY(stepsShown(kSteps253));
+    // Heard in every menu, not only the first that showed the item.
+    for (int time = 1; time <= 2; ++time) {
+        answer()->setFocus();
+        MenuChooser chooser{QString()};
+        QTest::keyClick(answer(), Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(chooser.opened());
+        QCOMPARE(chooser.highlighted(), QStringLiteral("查看解题过程"));
+        QCOMPARE(chooser.highlightedReadAs(), QStringLiteral("查看解题过程"));
+    }
     QLineEdit* box = qobject_cast<QLineEdit*>(m_form->control(Form1Control::BoxA));
     box->setFocus();
     {

@@ -74,6 +74,8 @@ Pixels mark(QWidget* window, QWidget* control, std::pair<QImage, QImage>* shots 
     control->setFocus(Qt::TabFocusReason);
     if (!QTest::qWaitFor([control] { return control->hasFocus(); })) return {};
     const QImage with = grabbed(window);
+    // FOCUSMARKS_DUMP=1 saves each control's surroundings without and with
+    // the mark, enlarged, to /tmp/fm-<name>-<scale>-*.png, to look at.
     if (qEnvironmentVariableIsSet("FOCUSMARKS_DUMP")) {
         const QString name =
             QString("/tmp/fm-%1-%2").arg(control->objectName()).arg(window->devicePixelRatioF());

@@ -17,6 +17,8 @@ namespace {
 
 QSize scaled(QSize size, qreal ratio) { return size * ratio; }  // rounds like Qt's own scaling
 
+int lineWidth(qreal ratio) { return qMax(1, qRound(ratio)); }
+
 // A rectangle of deviceSize device pixels whose corners are cut by an ellipse
 // of corner (device-independent) pixels, scaled by ratio. At ratio 1 it is
 // the design's region, (0, 0)-(401, 281) with 5 x 5 corners for the main
@@ -79,7 +81,7 @@ void apply(QWidget* window, QSize corner) {
 
 void drawOutline(QPainter& painter, QSize size, QSize corner, const QColor& color) {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const int line = qMax(1, qRound(ratio));
+    const int line = lineWidth(ratio);
     // The line's outer edge runs from (0, 0) to (width - 1, height - 1)
     // design pixels, on whole device pixels.
     const QSize outer = scaled(size - QSize(1, 1), ratio);
@@ -93,6 +95,12 @@ void drawOutline(QPainter& painter, QSize size, QSize corner, const QColor& colo
                             corner.width() * ratio / 2.0 - (line - 1) / 2.0,
                             corner.height() * ratio / 2.0 - (line - 1) / 2.0);
     painter.restore();
+}
+
+QRect insideOutline(QSize size, qreal ratio) {
+    const int line = lineWidth(ratio);
+    const QSize outer = scaled(size - QSize(1, 1), ratio);
+    return QRect(line, line, outer.width() - 2 * line, outer.height() - 2 * line);
 }
 
 }  // namespace zelmora::roundshape

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QColor;
@@ -30,5 +31,9 @@ void apply(QWidget* window, QSize corner);
 // round(ratio) device pixels wide and lies on whole device pixels, so it
 // stays sharp.
 void drawOutline(QPainter& painter, QSize size, QSize corner, const QColor& color);
+
+// The device pixels inside that outline, at a device pixel ratio, in a window
+// of size device-independent pixels (the rounded corners aside).
+QRect insideOutline(QSize size, qreal ratio);
 
 }  // namespace zelmora::roundshape

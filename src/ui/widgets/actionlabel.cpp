@@ -2,11 +2,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 
-#include "ui/look/focusmark.h"
 #include "ui/look/textcolor.h"
 #include "ui/widgets/enterpress.h"
+#include "ui/widgets/focusmarklayer.h"
 
 namespace zelmora {
 
@@ -16,25 +15,16 @@ ActionLabel::ActionLabel(const QString& caption, QWidget* parent) : QLabel(capti
 
 void ActionLabel::activate() { emit activated(); }
 
-void ActionLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
-    if (!hasFocus()) return;
-    // Along the label's edge: it is sized to its caption, and the glyphs
-    // keep clear of the line box's outermost pixels.
-    QPainter painter(this);
-    drawFocusMark(painter, rect().adjusted(0, 0, -1, -1), palette().color(foregroundRole()));
-}
-
+// Sized to its caption, it has no room for the mark inside.
 void ActionLabel::focusInEvent(QFocusEvent* event) {
     QLabel::focusInEvent(event);
-    update();
+    if (!isWindow()) FocusMarkLayer::of(window()).follow(this);
 }
 
 // Space let go elsewhere is no press.
 void ActionLabel::focusOutEvent(QFocusEvent* event) {
     m_spacePressed = false;
     QLabel::focusOutEvent(event);
-    update();
 }
 
 void ActionLabel::setHoverColor(const QColor& color, const QList<QWidget*>& restAreas) {

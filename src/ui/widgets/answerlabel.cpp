@@ -14,7 +14,7 @@
 
 #include "ui/accessibility/announcement.h"
 #include "ui/look/coretext.h"
-#include "ui/look/focusmark.h"
+#include "ui/widgets/focusmarklayer.h"
 
 namespace zelmora {
 namespace {
@@ -175,10 +175,13 @@ void AnswerLabel::paintEvent(QPaintEvent*) {
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     m_layout.draw(&painter, contentsRect().topLeft());
-    // Reached with Tab, it shows the focus as the Exit and About labels do.
-    if (hasFocus()) {
-        drawFocusMark(painter, rect().adjusted(0, 0, -1, -1), palette().color(foregroundRole()));
-    }
+}
+
+// Reached with Tab, it shows the focus as the Exit and About labels do:
+// sized to its lines, it has no room for the mark inside.
+void AnswerLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    if (!isWindow()) FocusMarkLayer::of(window()).follow(this);
 }
 
 void AnswerLabel::changeEvent(QEvent* event) {

@@ -9,8 +9,9 @@ namespace zelmora {
 // caption; each line is the font's glyph box plus an eighth of the font size
 // tall, or the font's line spacing where that is larger.
 //
-// It takes no focus unless given a focus policy; with the focus, a 1 px
-// dotted rectangle in its text colour runs just inside its edges.
+// It takes no focus unless given a focus policy; with the focus, the dotted
+// mark in its text colour runs around its lines, one clear pixel off the
+// glyphs (FocusMarkLayer).
 //
 // Screen readers see it through AnswerLabelAccessible; announce() tells
 // them that a new caption can be read.
@@ -64,6 +65,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -84,7 +84,7 @@ void qxbutton::paintEvent(QPaintEvent*) {
     painter.drawText(textRect, Qt::AlignCenter, text());
 
     if (m_showFocusRect && hasFocus())
-        drawFocusMark(painter, rect().adjusted(3, 3, -4, -4),
+        drawFocusMark(painter, rect().adjusted(3, 3, -3, -3),
                       palette().color(QPalette::ButtonText));
 }
 

@@ -29,6 +29,7 @@
 #include "ui/platform/clipboard.h"
 #include "ui/widgets/actionlabel.h"
 #include "ui/widgets/answerlabel.h"
+#include "ui/widgets/focusmarklayer.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form2.h"
 #include "ui/windows/formparts.h"
@@ -130,6 +131,9 @@ void Form1::buildDesign() {
     m_label8->setLineRoom(6, m_copy->y() - twips::toPixels(kLabel8Home.y()));
 
     formparts::setTabOrder(kForm1Design, m_controls);
+    // The labels' focus marks stay inside the outline.
+    FocusMarkLayer::of(this).setBounds(
+        [this](double ratio) { return roundshape::insideOutline(size(), ratio); });
 }
 
 void Form1::describeReading() {

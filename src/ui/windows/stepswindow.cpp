@@ -35,6 +35,7 @@
 #include "ui/look/backcolor.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
+#include "ui/look/focusmark.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
 #include "ui/platform/clipboard.h"
@@ -93,6 +94,8 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_methods->setUsesScrollButtons(false);
     m_methods->setElideMode(Qt::ElideNone);
     m_methods->setFocusPolicy(Qt::StrongFocus);
+    // The platform's mark on the current tab may be faint.
+    m_methods->setStyle(new FocusMarkStyle(m_methods));
     m_methods->hide();
     connect(m_methods, &QTabBar::tabBarClicked, this, [this](int index) {
         if (index >= 0) m_chosen = m_pages.value(index).method;

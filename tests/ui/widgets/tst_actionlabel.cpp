@@ -80,26 +80,49 @@ void tst_ActionLabel::keysPressIt() {
     QCOMPARE(activated.count(), 1);
 }
 
-// A dotted rectangle in the text colour just inside the edges, only while
-// the label has the focus.
+// A dotted rectangle in the text colour around the caption, clear of its
+// glyphs, only while the label has the focus.
 void tst_ActionLabel::focusMark() {
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_label->setPalette(palette);
-    auto markPixels = [this] {
-        const QImage image = m_label->grab().toImage();
-        int red = 0;
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, 0) == QColor(255, 0, 0)) ++red;
-        return std::pair(red, image.width());
+    const QColor red(255, 0, 0);
+    // Red or reddish, where the glyphs' edges are smoothed.
+    auto redPixels = [this] {
+        const QImage image = m_window->grab().toImage();
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() - std::max(c.green(), c.blue()) > 60) box |= QRect(x, y, 1, 1);
+            }
+        return std::pair(box, image);
     };
-    QCOMPARE(markPixels().first, 0);
+    const auto [glyphs, before] = redPixels();
+    QVERIFY(!glyphs.isEmpty());
     m_label->setFocus();
     QTRY_VERIFY(m_label->hasFocus());
-    const auto [red, width] = markPixels();
+    const auto [marked, image] = redPixels();
+    // Around the glyphs with a clear pixel between.
+    QVERIFY2(marked.adjusted(2, 2, -2, -2).contains(glyphs),
+             qPrintable(QStringLiteral("mark %1,%2 %3x%4 around glyphs %5,%6 %7x%8")
+                            .arg(marked.x())
+                            .arg(marked.y())
+                            .arg(marked.width())
+                            .arg(marked.height())
+                            .arg(glyphs.x())
+                            .arg(glyphs.y())
+                            .arg(glyphs.width())
+                            .arg(glyphs.height())));
     // Dotted: about every other pixel of the top edge.
-    QVERIFY2(red >= width / 3 && red <= width * 2 / 3 + 1,
-             qPrintable(QStringLiteral("%1 of %2").arg(red).arg(width)));
+    int top = 0;
+    for (int x = marked.left(); x <= marked.right(); ++x)
+        if (image.pixelColor(x, marked.top()) == red) ++top;
+    QVERIFY2(top * 3 >= marked.width() && top * 3 <= marked.width() * 2 + 3,
+             qPrintable(QStringLiteral("%1 of %2").arg(top).arg(marked.width())));
+    m_before->setFocus();
+    QTRY_VERIFY(!m_label->hasFocus());
+    QCOMPARE(m_window->grab().toImage(), before);
 }
 
 QTEST_MAIN(tst_ActionLabel)

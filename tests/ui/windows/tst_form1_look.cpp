@@ -218,57 +218,57 @@ void tst_Form1Look::boxShowsStart() {
 }
 
 // Every control that takes the keyboard focus shows where it is: a dotted
-// rectangle inside it, in its text colour, only while it has the focus.
+// rectangle in its text colour, only while it has the focus. (Where it
+// stands against the glyphs and the outline: tst_focusmarks.)
 void tst_Form1Look::focusMark_data() {
     QTest::addColumn<Form1Control>("control");
-    QTest::addColumn<int>("inset");
-    QTest::newRow("Compute") << Form1Control::Compute << 3;
-    QTest::newRow("Copy") << Form1Control::Copy << 3;
-    QTest::newRow("About label") << Form1Control::About << 0;
-    QTest::newRow("Exit label") << Form1Control::Exit << 0;
+    QTest::newRow("Compute") << Form1Control::Compute;
+    QTest::newRow("Copy") << Form1Control::Copy;
+    QTest::newRow("About label") << Form1Control::About;
+    QTest::newRow("Exit label") << Form1Control::Exit;
 }
 
 void tst_Form1Look::focusMark() {
     QFETCH(Form1Control, control);
-    QFETCH(int, inset);
     auto* widget = m_form->control(control);
     QVERIFY(widget);
     widget->show();
-    // Labels take the focus only when made to; the mark is theirs anyway.
-    if (widget->focusPolicy() == Qt::NoFocus) widget->setFocusPolicy(Qt::StrongFocus);
-    box(m_form, Form1Control::BoxA)->setFocus();
-    QTRY_VERIFY(box(m_form, Form1Control::BoxA)->hasFocus());
-    const QImage without = widget->grab().toImage();
-    widget->setFocus();
+    auto grab = [this] { return m_form->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    box(m_form, Form1Control::BoxA)->clearFocus();
+    QTRY_VERIFY(!QApplication::focusWidget());
+    const QImage without = grab();
+    widget->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(widget->hasFocus());
-    const QImage with = widget->grab().toImage();
-    QCOMPARE(with.size(), without.size());
+    const QImage with = grab();
 
-    // Dots and gaps all along the rectangle.
-    const qreal ratio = with.devicePixelRatio();
-    const QRect mark = QRect(QPoint(0, 0), widget->size()).adjusted(inset, inset, -inset, -inset);
-    const int perimeter = 2 * (mark.width() + mark.height());
-    auto changedOnMark = [&](const QImage& before, const QImage& after) {
-        int changed = 0;
-        for (int y = 0; y < after.height(); ++y)
-            for (int x = 0; x < after.width(); ++x) {
-                const QPoint p(int(x / ratio), int(y / ratio));
-                const bool onMark = (p.x() == mark.left() || p.x() == mark.right() ||
-                                     p.y() == mark.top() || p.y() == mark.bottom()) &&
-                                    mark.contains(p);
-                if (onMark && before.pixel(x, y) != after.pixel(x, y)) ++changed;
+    // The mark: every changed pixel, all in the text colour.
+    const QRgb ink = widget->palette().color(widget->foregroundRole()).rgb();
+    QRect mark;
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                QVERIFY2(
+                    with.pixel(x, y) == ink,
+                    qPrintable(QString("%1 at %2,%3").arg(with.pixel(x, y), 0, 16).arg(x).arg(y)));
+                mark |= QRect(x, y, 1, 1);
+                ++changed;
             }
-        return changed;
-    };
-    const int shown = changedOnMark(without, with);
-    QVERIFY2(
-        shown * 4 >= perimeter,
-        qPrintable(QString("%1 of %2 pixels of the rectangle changed").arg(shown).arg(perimeter)));
+    QVERIFY2(mark.width() > 10 && mark.height() > 10,
+             qPrintable(QString("the mark is %1 x %2").arg(mark.width()).arg(mark.height())));
+    // Dotted: about every other pixel of the rectangle's top row.
+    int top = 0;
+    for (int x = mark.left(); x <= mark.right(); ++x)
+        if (with.pixel(x, mark.top()) == ink) ++top;
+    QVERIFY2(top * 3 >= mark.width() && top * 3 <= mark.width() * 2 + 3,
+             qPrintable(QString("%1 of %2 pixels of the top row").arg(top).arg(mark.width())));
 
     // Gone with the focus.
     box(m_form, Form1Control::BoxA)->setFocus();
     QTRY_VERIFY(!widget->hasFocus());
-    QVERIFY(changedOnMark(with, widget->grab().toImage()) * 4 >= perimeter);
+    box(m_form, Form1Control::BoxA)->clearFocus();
+    QTRY_VERIFY(!QApplication::focusWidget());
+    QVERIFY(grab() == without);
 }
 
 QTEST_MAIN(tst_Form1Look)

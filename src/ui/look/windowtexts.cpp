@@ -1,7 +1,5 @@
 #include "ui/look/windowtexts.h"
 
-#include "ui/look/coretext.h"
-
 namespace zelmora::windowtexts {
 
 QString stepsDescription(const QString& methodName) {
@@ -15,10 +13,10 @@ QString staleAnswer(const QString& equation) {
 }
 
 QString staleAnswerName(const QString& equation) {
-    return qs(kStaleNameBefore) + equation + qs(kStaleNameAfter);
+    return QStringLiteral("上一个方程 ") + equation + QStringLiteral(" 的答案");
 }
 
-QString staleCopyHeading(const QString& equation) {
+QString staleHeading(const QString& equation) {
     return staleAnswerName(equation) + QStringLiteral("：");
 }
 

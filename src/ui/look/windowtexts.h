@@ -99,15 +99,13 @@ QString stepsDescription(const QString& methodName);
 // to an earlier equation than the last Compute's, named in its general
 // form: «这是之前的方程 x² − 2x + 1 = 0 的答案，刚才计算的方程没有得出答案».
 QString staleAnswer(const QString& equation);
-// Meanwhile the caption above the answer, and the answer label's name for
-// screen readers, said before the answer itself: «上一个方程 x² − 2x + 1 = 0
-// 的答案». The caption may shorten the equation (…) to fit the window.
-inline constexpr std::u16string_view kStaleNameBefore = u"上一个方程 ";
-inline constexpr std::u16string_view kStaleNameAfter = u" 的答案";
+// Meanwhile the answer label's name for screen readers, said before the
+// answer itself: «上一个方程 x² − 2x + 1 = 0 的答案».
 QString staleAnswerName(const QString& equation);
-// The first line of what Copy copies meanwhile, the answer below it:
-// «上一个方程 x² − 2x + 1 = 0 的答案：».
-QString staleCopyHeading(const QString& equation);
+// The same as a heading: the caption above the answer (its equation
+// shortened with … where it is long) and the first line of what Copy copies,
+// the answer below it: «上一个方程 x² − 2x + 1 = 0 的答案：».
+QString staleHeading(const QString& equation);
 
 // The parabola beside the steps: its name for screen readers (%1 the
 // function), the caption's parts (%1 which way it opens, %2 the vertex, %3

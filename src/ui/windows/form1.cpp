@@ -268,7 +268,9 @@ void Form1::describeAnswer() {
     m_label8->setAccessibleName(name);
     const QString noteText = staleNoteText(shown.equation);
     note->setText(noteText);
-    note->setToolTip(noteText == name ? QString() : name);
+    // Shortened, it offers the whole of itself beside.
+    const QString heading = windowtexts::staleHeading(shown.equation);
+    note->setToolTip(noteText == heading ? QString() : heading);
     note->show();
     QString text = windowtexts::staleAnswer(shown.equation) + QLatin1Char('\n') + shown.decimals;
     // The steps offered are the last Compute's, where it left some.
@@ -279,10 +281,11 @@ void Form1::describeAnswer() {
 QString Form1::staleNoteText(const QString& equation) const {
     const QWidget* note = control(Form1Control::StaleNote);
     const QFontMetrics metrics(note->font());
-    const QString before = qs(windowtexts::kStaleNameBefore);
-    const QString after = qs(windowtexts::kStaleNameAfter);
-    const int room = note->width() - metrics.horizontalAdvance(before + after);
-    return before + metrics.elidedText(equation, Qt::ElideMiddle, room) + after;
+    const QString whole = windowtexts::staleHeading(equation);
+    const int excess = metrics.horizontalAdvance(whole) - note->width();
+    if (excess <= 0) return whole;
+    return windowtexts::staleHeading(metrics.elidedText(
+        equation, Qt::ElideMiddle, metrics.horizontalAdvance(equation) - excess));
 }
 
 void Form1::message(const QString& text, bool informationIcon) {
@@ -320,7 +323,7 @@ void Form1::copyAnswer() {
     // copied as it stands.
     QString copied = m_label8->caption();
     if (m_answerStale)
-        copied.prepend(windowtexts::staleCopyHeading(entries.equation) + QStringLiteral("\r\n"));
+        copied.prepend(windowtexts::staleHeading(entries.equation) + QStringLiteral("\r\n"));
     QGuiApplication::clipboard()->setText(platform::clipboardText(copied));
     message(windowtexts::copyMessage(entries.a, entries.b, entries.c, copied), true);
 }

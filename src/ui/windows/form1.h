@@ -87,9 +87,9 @@ public:
     // Compute's: that Compute left no answer (a failure, no real roots, an
     // empty box) and Label8 still shows the one before, until the slide
     // swaps a caption in. Meanwhile the answer is grey, Label13 above it
-    // names its equation («上一个方程 x² − 5x + 6 = 0 的答案»), which its
+    // names its equation («上一个方程 x² − 5x + 6 = 0 的答案：»), which its
     // accessible name, read before the answer, says too; its tooltip and
-    // description say so at length; and Copy copies it below that name.
+    // description say so at length; and Copy copies it below that heading.
     bool answerIsStale() const { return m_answerStale; }
 
 signals:
@@ -167,7 +167,8 @@ private:
     // Label8's look, caption (Label13), tooltip, description and accessible
     // name for the answer it shows now, stale or not.
     void describeAnswer();
-    // Label13's text: the stale answer's name, its equation shortened to fit.
+    // Label13's text: the stale answer's heading, its equation shortened to
+    // fit.
     QString staleNoteText(const QString& equation) const;
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window

@@ -54,10 +54,11 @@ QString mark(Form1* form) {
     return grey ? QStringLiteral("grey") : QStringLiteral("caption");
 }
 
-// The name Label13 and screen readers give a stale answer.
+// The name screen readers give a stale answer, and Label13's heading.
 QString staleName(const QString& equation) {
     return QStringLiteral("上一个方程 ") + equation + QStringLiteral(" 的答案");
 }
+QString staleHeading(const QString& equation) { return staleName(equation) + QStringLiteral("："); }
 
 // A Compute that ends in a message, answered at once.
 void failingCompute(Form1* form, const QStringList& boxes = {"1", "0", "1"}) {
@@ -396,20 +397,22 @@ void tst_Form1Compute::decimalsBesideAnswer() {
 void tst_Form1Compute::staleAnswerMarked_data() {
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("equation");
+    QTest::addColumn<bool>("whole");  // Label13 shows it whole
     QTest::newRow("whole numbers")
-        << QStringList{"1", "-3", "2"} << QStringLiteral("x² − 3x + 2 = 0");
+        << QStringList{"1", "-3", "2"} << QStringLiteral("x² − 3x + 2 = 0") << true;
     QTest::newRow("fractions") << QStringList{"3/4", "-3", "2"}
-                               << QStringLiteral("(3/4)x² − 3x + 2 = 0");
+                               << QStringLiteral("(3/4)x² − 3x + 2 = 0") << true;
     QTest::newRow("a typed equation")
-        << QStringList{"(x+3)²=2", "", ""} << QStringLiteral("x² + 6x + 7 = 0");
+        << QStringList{"(x+3)²=2", "", ""} << QStringLiteral("x² + 6x + 7 = 0") << true;
     QTest::newRow("too long for its line")
         << QStringList{"-1/32767", "-32766/32767", "1"}
-        << QStringLiteral("−(1/32767)x² − (32766/32767)x + 1 = 0");
+        << QStringLiteral("−(1/32767)x² − (32766/32767)x + 1 = 0") << false;
 }
 
 void tst_Form1Compute::staleAnswerMarked() {
     QFETCH(QStringList, boxes);
     QFETCH(QString, equation);
+    QFETCH(bool, whole);
     slide(m_form)->setManualClock(true);
     QLabel* note = label(m_form, Form1Control::StaleNote);
     QLabel* answer = label(m_form, Form1Control::Answer);
@@ -427,13 +430,16 @@ void tst_Form1Compute::staleAnswerMarked() {
         QCOMPARE(answer->accessibleName(), staleName(equation));
         QVERIFY2(QFontMetrics(note->font()).horizontalAdvance(note->text()) <= note->width(),
                  qPrintable(note->text()));
-        if (note->text() != staleName(equation)) {
-            // Shortened in the equation alone, the whole name in its tooltip.
+        if (whole) {
+            QCOMPARE(note->text(), staleHeading(equation));
+            QVERIFY(note->toolTip().isEmpty());
+        } else {
+            // Shortened in the equation alone, the whole heading in its tooltip.
             QVERIFY2(note->text().startsWith(QStringLiteral("上一个方程 ")) &&
-                         note->text().endsWith(QStringLiteral(" 的答案")) &&
+                         note->text().endsWith(QStringLiteral(" 的答案：")) &&
                          note->text().contains(QStringLiteral("…")),
                      qPrintable(note->text()));
-            QCOMPARE(note->toolTip(), staleName(equation));
+            QCOMPARE(note->toolTip(), staleHeading(equation));
         }
     }
 
@@ -480,7 +486,7 @@ void tst_Form1Compute::staleMarkDuringSlide() {
     failingCompute(m_form);
     QCOMPARE(mark(m_form), QStringLiteral("stale"));
     QCOMPARE(label(m_form, Form1Control::Answer)->accessibleName(), staleName(named));
-    QCOMPARE(label(m_form, Form1Control::StaleNote)->text(), staleName(named));
+    QCOMPARE(label(m_form, Form1Control::StaleNote)->text(), staleHeading(named));
     QVERIFY(slideToRest(m_form));
     QCOMPARE(caption(m_form), atRest);
     QCOMPARE(mark(m_form), markAtRest);

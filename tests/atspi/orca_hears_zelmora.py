@@ -72,7 +72,7 @@ COPY_PICTURE = "复制图像"
 ANSWER_441 = "计算完成，计算结果如下：\nX 1等于1\nX 2等于负2\nb的平方减4ac等于144"
 PARABOLA_24M1 = "抛物线y等于2x的平方减4x减1"
 # The answer of 1, -3, 2 once a later Compute has left none.
-STALE_132 = "上一个方程a等于1，b等于负3，c等于2的答案："
+STALE_132 = "上一个方程x的平方减3x加2等于0的答案："
 ABOUT_BODY = "本计算器功能：①支持分数输入计算功能 ②无理数结果分数、根号显示 注意：程序计算功能有限，上限没有经过测量"
 
 

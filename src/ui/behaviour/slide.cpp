@@ -77,6 +77,7 @@ void Slide::timer4Tick() {
     m_announcePending = true;
     m_timer4On = false;
     syncClocks();
+    emit captionSwapped();
 }
 
 void Slide::timer1Tick() {

@@ -9,9 +9,14 @@ namespace zelmora {
 
 class AnswerLabel;
 
-// The three box texts an answer was computed from (entryA, entryB, entryC).
+// The three box texts an answer was computed from (entryA, entryB, entryC),
+// and what the window says of that answer once a later Compute has left
+// none: its equation in general form and its roots as decimals (empty for
+// "答案").
 struct Entries {
     QString a, b, c;
+    QString equation = {};
+    QString decimals = {};
 };
 
 // The answer slide: a new answer does not simply replace the old one. The
@@ -75,6 +80,10 @@ public:
 signals:
     // Timer1 saw a caption other than "答案" for the first time.
     void firstAnswerShown();
+    // Timer4 put answerText into the label, out of sight beyond an edge:
+    // the label shows the last stored answerText, and shownEntries() its
+    // equation.
+    void captionSwapped();
 
 private:
     void timer2Tick();  // moves the label one step of the slide

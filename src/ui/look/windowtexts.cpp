@@ -7,28 +7,17 @@ QString stepsDescription(const QString& methodName) {
     return QStringLiteral("用") + methodName + QStringLiteral("解方程的步骤，每行一步");
 }
 
-namespace {
-
-// A box's text as a line quotes it: at most 24 characters.
-QString quoted(const QString& box) {
-    constexpr int kLongest = 24;
-    if (box.size() <= kLongest) return box;
-    int size = kLongest - 1;
-    if (box.at(size - 1).isHighSurrogate()) --size;
-    return box.left(size) + QStringLiteral("…");
-}
-
-}  // namespace
-
-QString staleAnswer(const QString& a, const QString& b, const QString& c) {
-    return QStringLiteral("这是之前的方程 a = ") + quoted(a) + QStringLiteral("，b = ") +
-           quoted(b) + QStringLiteral("，c = ") + quoted(c) +
+QString staleAnswer(const QString& equation) {
+    return QStringLiteral("这是之前的方程 ") + equation +
            QStringLiteral(" 的答案，刚才计算的方程没有得出答案");
 }
 
-QString staleAnswerName(const QString& a, const QString& b, const QString& c) {
-    return QStringLiteral("上一个方程 a = ") + quoted(a) + QStringLiteral("，b = ") + quoted(b) +
-           QStringLiteral("，c = ") + quoted(c) + QStringLiteral(" 的答案");
+QString staleAnswerName(const QString& equation) {
+    return QStringLiteral("上一个方程 ") + equation + QStringLiteral(" 的答案");
+}
+
+QString staleHeading(const QString& equation) {
+    return staleAnswerName(equation) + QStringLiteral("：");
 }
 
 QString copyMessage(const QString& a, const QString& b, const QString& c, const QString& answer) {

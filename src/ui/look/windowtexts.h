@@ -96,12 +96,16 @@ QString emptyBoxReason(char16_t letter, const QString& boxName);
 QString stepsDescription(const QString& methodName);
 
 // The first line of the answer's tooltip and description while it belongs
-// to an earlier equation than the last Compute's: «这是之前的方程 a = 1，
-// b = -2，c = 1 的答案，刚才计算的方程没有得出答案».
-QString staleAnswer(const QString& a, const QString& b, const QString& c);
-// The answer label's name for screen readers meanwhile, said before the
-// answer itself: «上一个方程 a = 1，b = -2，c = 1 的答案».
-QString staleAnswerName(const QString& a, const QString& b, const QString& c);
+// to an earlier equation than the last Compute's, named in its general
+// form: «这是之前的方程 x² − 2x + 1 = 0 的答案，刚才计算的方程没有得出答案».
+QString staleAnswer(const QString& equation);
+// Meanwhile the answer label's name for screen readers, said before the
+// answer itself: «上一个方程 x² − 2x + 1 = 0 的答案».
+QString staleAnswerName(const QString& equation);
+// The same as a heading: the caption above the answer (its equation
+// shortened with … where it is long) and the first line of what Copy copies,
+// the answer below it: «上一个方程 x² − 2x + 1 = 0 的答案：».
+QString staleHeading(const QString& equation);
 
 // The parabola beside the steps: its name for screen readers (%1 the
 // function), the caption's parts (%1 which way it opens, %2 the vertex, %3
@@ -126,8 +130,8 @@ inline constexpr std::u16string_view kYInterceptRole = u"与 y 轴的交点";
 inline constexpr std::u16string_view kCopyPicture = u"复制图像";
 
 // What the Copy message box says after Copy: the equation as the boxes held
-// it when the copied answer was computed, and that answer, lines joined by
-// CR LF.
+// it when the copied answer was computed, and what was copied (that answer,
+// below its heading while it is stale), lines joined by CR LF.
 QString copyMessage(const QString& a, const QString& b, const QString& c, const QString& answer);
 
 }  // namespace zelmora::windowtexts

@@ -1,6 +1,7 @@
 #include "ui/windows/form1.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "solver/graph.h"
+#include "solver/mathtext.h"
 #include "solver/solve.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/windowaccessible.h"
@@ -24,6 +26,7 @@
 #include "ui/look/artwork.h"
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
+#include "ui/look/textcolor.h"
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
 #include "ui/platform/clipboard.h"
@@ -46,6 +49,15 @@ constexpr int kFormHeight = 4215;
 constexpr QPoint kLabel8Home(design(Form1Control::Answer).left, design(Form1Control::Answer).top);
 
 const QColor kFormBackColor(192, 192, 192);
+
+// The equation an answer belongs to, in general form as the steps write it
+// («(3/4)x² − 3x + 2 = 0»): short, and the same whether the boxes held the
+// coefficients or a whole equation.
+QString generalForm(const Work& w) {
+    return qs(mathtext::polynomial(mathtext::ratio(w.a, w.scale), mathtext::ratio(w.b, w.scale),
+                                   mathtext::ratio(w.c, w.scale)) +
+              u" = 0");
+}
 
 }  // namespace
 
@@ -81,6 +93,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
 
     m_slide = new Slide(m_label8, kLabel8Home, this);
     connect(m_slide, &Slide::firstAnswerShown, m_copy, &QWidget::show);
+    // What was swapped in is the last Compute's: an answer, or "答案".
+    connect(m_slide, &Slide::captionSwapped, this, [this] {
+        m_answerStale = false;
+        describeAnswer();
+    });
     // From the first answer on, Tab reaches the answer too, so it can be
     // read again once the focus has moved on.
     connect(m_slide, &Slide::firstAnswerShown, m_label8, [this] {
@@ -125,6 +142,7 @@ void Form1::buildDesign() {
         connect(box, &QLineEdit::returnPressed, this, &Form1::compute);
     connect(m_compute, &qxbutton::clicked, this, &Form1::compute);
     m_copy->hide();
+    control(Form1Control::StaleNote)->hide();  // until an answer goes stale
     connect(m_copy, &qxbutton::clicked, this, &Form1::copyAnswer);
     // The longest answer, six lines, ends above Copy in whatever face the
     // system draws the Song captions with.
@@ -185,19 +203,20 @@ void Form1::compute() {
     // lets the event loop run.
     if (result.outcome != Outcome::EmptyBox) m_compute->setText(qs(windowtexts::kWorking));
     if (result.outcome == Outcome::Answer) {
-        m_answerEquation = entries;
-        m_answerDecimals = qs(decimalRootsText(*result.decimals));
-        m_lastComputeAnswered = true;
-        if (m_label8->accessibleName() != qs(windowtexts::kAnswerName))
-            m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
         // The answer's tooltip: the equation as typed where one was, its roots
         // as decimals, then the way to its steps.
-        QString tooltip = m_answerDecimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
+        const QString decimals = qs(decimalRootsText(*result.decimals));
+        QString tooltip = decimals + QLatin1Char('\n') + qs(windowtexts::kStepsHint);
         if (result.equation)
             tooltip.prepend(windowtexts::typedEquation(qs(result.equation->shown)) +
                             QLatin1Char('\n'));
-        m_slide->setAnswerText(qs(result.text), tooltip, entries);
+        Entries answered = entries;
+        answered.equation = generalForm(result.steps->work);
+        answered.decimals = decimals;
+        m_slide->setAnswerText(qs(result.text), tooltip, answered);
         m_compute->setText(qs(windowtexts::kIdle));
+        // An answer still shown goes on being marked while it leaves; the
+        // mark goes as the new answer is swapped in.
         gundong();
         return;
     }
@@ -205,7 +224,7 @@ void Form1::compute() {
     // while it is open, and a slide still leaving must swap in "答案" at its
     // wrap, not the answer before.
     m_slide->setAnswerText(qs(windowtexts::kNoAnswer), QString(), entries);
-    m_lastComputeAnswered = false;
+    m_answerStale = m_label8->caption() != qs(windowtexts::kNoAnswer);
     describeAnswer();
     markUnread(result);
     message(qs(result.text), result.outcome == Outcome::Error);
@@ -236,20 +255,41 @@ void Form1::markUnread(const SolveResult& result) {
     box->setSelection(std::min(at, static_cast<int>(box->text().size())), length);
 }
 
-bool Form1::answerIsStale() const {
-    return !m_lastComputeAnswered && m_label8->caption() != qs(windowtexts::kNoAnswer);
-}
-
 void Form1::describeAnswer() {
-    if (!answerIsStale()) return;
-    m_label8->setAccessibleName(
-        windowtexts::staleAnswerName(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c));
-    QString text =
-        windowtexts::staleAnswer(m_answerEquation.a, m_answerEquation.b, m_answerEquation.c) +
-        QLatin1Char('\n') + m_answerDecimals;
+    auto* note = qobject_cast<QLabel*>(control(Form1Control::StaleNote));
+    if (!m_answerStale) {
+        look::setTextColor(m_label8, QColor::fromRgb(design(Form1Control::Answer).color));
+        if (m_label8->accessibleName() != qs(windowtexts::kAnswerName))
+            m_label8->setAccessibleName(qs(windowtexts::kAnswerName));
+        note->hide();
+        return;
+    }
+    // The equation of the caption shown: with a slide under way, not
+    // necessarily the last Compute that answered.
+    const Entries& shown = m_slide->shownEntries();
+    look::setTextColor(m_label8, QColor::fromRgb(kStaleAnswerColor));
+    const QString name = windowtexts::staleAnswerName(shown.equation);
+    m_label8->setAccessibleName(name);
+    const QString noteText = staleNoteText(shown.equation);
+    note->setText(noteText);
+    // Shortened, it offers the whole of itself beside.
+    const QString heading = windowtexts::staleHeading(shown.equation);
+    note->setToolTip(noteText == heading ? QString() : heading);
+    note->show();
+    QString text = windowtexts::staleAnswer(shown.equation) + QLatin1Char('\n') + shown.decimals;
     // The steps offered are the last Compute's, where it left some.
     if (hasSteps()) text += QLatin1Char('\n') + qs(windowtexts::kStaleStepsHint);
     m_label8->setApproximation(text);
+}
+
+QString Form1::staleNoteText(const QString& equation) const {
+    const QWidget* note = control(Form1Control::StaleNote);
+    const QFontMetrics metrics(note->font());
+    const QString whole = windowtexts::staleHeading(equation);
+    const int excess = metrics.horizontalAdvance(whole) - note->width();
+    if (excess <= 0) return whole;
+    return windowtexts::staleHeading(metrics.elidedText(
+        equation, Qt::ElideMiddle, metrics.horizontalAdvance(equation) - excess));
 }
 
 void Form1::message(const QString& text, bool informationIcon) {
@@ -280,11 +320,16 @@ void Form1::copyAnswer() {
     // Assistive technology can press the button while it is still hidden;
     // before the first answer there is nothing to copy.
     if (m_copy->isHidden()) return;
-    QGuiApplication::clipboard()->setText(platform::clipboardText(m_label8->caption()));
     // The equation the caption was computed from, not the last Compute's:
     // that one may have failed, or its answer may still be on its way in.
     const Entries& entries = m_slide->shownEntries();
-    message(windowtexts::copyMessage(entries.a, entries.b, entries.c, m_label8->caption()), true);
+    // A stale answer pasted elsewhere still says whose it is; a fresh one is
+    // copied as it stands.
+    QString copied = m_label8->caption();
+    if (m_answerStale)
+        copied.prepend(windowtexts::staleHeading(entries.equation) + QStringLiteral("\r\n"));
+    QGuiApplication::clipboard()->setText(platform::clipboardText(copied));
+    message(windowtexts::copyMessage(entries.a, entries.b, entries.c, copied), true);
 }
 
 void Form1::showAbout() {

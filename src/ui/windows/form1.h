@@ -85,12 +85,12 @@ public:
 
     // Whether the answer shown belongs to an earlier equation than the last
     // Compute's: that Compute left no answer (a failure, no real roots, an
-    // empty box) and Label8 still shows the one before. Its tooltip and the
-    // description screen readers read then say so and name that equation,
-    // answerEquation(), and its accessible name, read before the answer,
-    // begins «上一个方程 … 的答案».
-    bool answerIsStale() const;
-    const Entries& answerEquation() const { return m_answerEquation; }
+    // empty box) and Label8 still shows the one before, until the slide
+    // swaps a caption in. Meanwhile the answer is grey, Label13 above it
+    // names its equation («上一个方程 x² − 5x + 6 = 0 的答案：»), which its
+    // accessible name, read before the answer, says too; its tooltip and
+    // description say so at length; and Copy copies it below that heading.
+    bool answerIsStale() const { return m_answerStale; }
 
 signals:
     // The Exit label was clicked: the program ends.
@@ -108,9 +108,10 @@ private:
     void gundong();
 
     // The Copy button's click: puts Label8's caption on the clipboard with
-    // the platform's line breaks (platform::clipboardText) and confirms it in
-    // a message box (windowtexts::copyMessage) that names the equation that
-    // caption was computed from. Does nothing while the button is hidden.
+    // the platform's line breaks (platform::clipboardText), below a line
+    // naming its equation while it is stale, and confirms it in a message
+    // box (windowtexts::copyMessage) that names the equation that caption was
+    // computed from. Does nothing while the button is hidden.
     void copyAnswer();
 
     void buildDesign();
@@ -160,15 +161,15 @@ private:
     QStringList m_failure;
     std::optional<Graph> m_graph;  // the parabola of the last Compute, beside its steps
 
-    // The stale answer, kept here alone: the equation of the last Compute
-    // that ended in an answer, its roots as decimals, and whether the last
-    // Compute of all did.
-    Entries m_answerEquation;
-    QString m_answerDecimals;
-    bool m_lastComputeAnswered = true;
-    // Label8's tooltip, description and accessible name for the answer it
-    // shows now.
+    // Whether Label8's answer is stale (answerIsStale()); set by a Compute
+    // that leaves no answer, cleared by the next caption swapped in.
+    bool m_answerStale = false;
+    // Label8's look, caption (Label13), tooltip, description and accessible
+    // name for the answer it shows now, stale or not.
     void describeAnswer();
+    // Label13's text: the stale answer's heading, its equation shortened to
+    // fit.
+    QString staleNoteText(const QString& equation) const;
     StepsAccess* m_stepsAccess = nullptr;  // the menus, double-click and shortcuts to it
     StepsWindow* m_stepsWindow = nullptr;  // the 解题过程 window
 };

@@ -21,6 +21,7 @@ enum class Form1Control {
     BoxC,            // Text3: coefficient c
     Compute,         // qxbutton1: the Compute button
     SignHint,        // Label2: "（负数需要带符号）"
+    StaleNote,       // Label13: names the equation of a stale answer
     Answer,          // Label8: the answer label
     Copy,            // copy: the Copy button, shown from the first answer on
     Help,            // Label7: the help label with the tooltip
@@ -30,13 +31,19 @@ enum class Form1Control {
     ExitBox,         // Shape2: the box around the Exit label
 };
 
+// The text colour of an answer that belongs to an earlier equation than the
+// last Compute's, and of the caption that names that equation: a grey, not
+// the answer's brown, still 4.8 : 1 or more against every pixel of the
+// background behind them (the parabola's lines too), at scale 1 and 2.
+inline constexpr QRgb kStaleAnswerColor = qRgb(80, 80, 80);
+
 // The main window's design, a row per control in Form1Control's order. The
 // layers give the stacking order, bottom up. The answer label takes the
 // focus from the first answer on; the equation's pieces read as one text
 // just before the row that follows them.
 // A row per control, kept on a few lines each as the design lists them.
 // clang-format off
-inline constexpr std::array<DesignRow<Form1Control>, 18> kForm1Design{{
+inline constexpr std::array<DesignRow<Form1Control>, 19> kForm1Design{{
     {Form1Control::Hint,
      {.name = "Label6", .kind = ControlKind::Label, .left = 240, .top = 960, .width = 4920,
       .height = 240, .face = Face::Rounded, .points = 12, .caption = windowtexts::kHint,
@@ -83,6 +90,13 @@ inline constexpr std::array<DesignRow<Form1Control>, 18> kForm1Design{{
     {Form1Control::SignHint,
      {.name = "Label2", .kind = ControlKind::Label, .left = 240, .top = 1680, .width = 1620,
       .height = 180, .caption = windowtexts::kSignHint, .drags = true, .layer = 10}},
+    // Shown only while the answer is stale, on the sign hint's line between
+    // the boxes and the answer, from under box b to the window's right margin;
+    // as tall as the sign hint is drawn, the window's face's line.
+    {Form1Control::StaleNote,
+     {.name = "Label13", .kind = ControlKind::Label, .left = 2040, .top = 1680, .width = 3735,
+      .height = 225, .color = kStaleAnswerColor, .drags = true, .layer = 18,
+      .reading = Reading::Silent}},
     {Form1Control::Answer,
      {.name = "Label8", .kind = ControlKind::AnswerLabel, .left = 240, .top = 2040, .width = 420,
       .height = 210, .face = Face::Song, .points = 10.5, .caption = windowtexts::kNoAnswer,

@@ -4,25 +4,10 @@
 #include <QToolTip>
 #include <cmath>
 
+#include "contrast.h"
 #include "ui/look/tooltippalette.h"
 
 namespace {
-
-// WCAG 2's relative luminance of an sRGB colour.
-double luminance(const QColor& color) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
-           0.0722 * linear(color.blue());
-}
-
-// WCAG 2's contrast ratio, from 1 (the same) to 21 (black on white).
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 QPalette toolTipColours(const QColor& text, const QColor& base) {
     QPalette palette = QToolTip::palette();
@@ -59,16 +44,16 @@ void tst_ToolTipPalette::readableWhateverTheSystemColours_data() {
 
 void tst_ToolTipPalette::readableWhateverTheSystemColours() {
     QFETCH(QPalette, system);
-    QVERIFY2(
-        contrast(system.color(QPalette::ToolTipText), system.color(QPalette::ToolTipBase)) < enough,
-        "the row's colours are meant to be unreadable");
+    QVERIFY2(zelmora::contrast::ratio(system.color(QPalette::ToolTipText),
+                                      system.color(QPalette::ToolTipBase)) < enough,
+             "the row's colours are meant to be unreadable");
 
     QToolTip::setPalette(system);
     zelmora::look::installToolTipPalette();
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         const QPalette palette = QToolTip::palette();
-        const double ratio = contrast(palette.color(group, QPalette::ToolTipText),
-                                      palette.color(group, QPalette::ToolTipBase));
+        const double ratio = zelmora::contrast::ratio(palette.color(group, QPalette::ToolTipText),
+                                                      palette.color(group, QPalette::ToolTipBase));
         QVERIFY2(ratio >= enough, qPrintable(QStringLiteral("%1 : 1").arg(ratio)));
     }
 
@@ -84,8 +69,8 @@ void tst_ToolTipPalette::readableWhateverTheSystemColours() {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->inherits("QTipLabel") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
         if (!tip) return 0.0;
-        const double ratio = contrast(tip->palette().color(tip->foregroundRole()),
-                                      tip->palette().color(tip->backgroundRole()));
+        const double ratio = zelmora::contrast::ratio(tip->palette().color(tip->foregroundRole()),
+                                                      tip->palette().color(tip->backgroundRole()));
         QToolTip::hideText();
         return ratio;
     };
@@ -98,8 +83,8 @@ void tst_ToolTipPalette::readableWhateverTheSystemColours() {
     QEvent themeChange(QEvent::ThemeChange);
     QCoreApplication::sendEvent(widget.windowHandle(), &themeChange);
     const QPalette afterwards = QToolTip::palette();
-    QVERIFY(contrast(afterwards.color(QPalette::ToolTipText),
-                     afterwards.color(QPalette::ToolTipBase)) >= enough);
+    QVERIFY(zelmora::contrast::ratio(afterwards.color(QPalette::ToolTipText),
+                                     afterwards.color(QPalette::ToolTipBase)) >= enough);
     QVERIFY(shownLabelContrast() >= enough);
 }
 

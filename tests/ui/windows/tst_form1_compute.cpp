@@ -9,6 +9,7 @@
 #include "messageanswerer.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/windows/form1.h"
+#include "ui/windows/form1design.h"
 #include "ui/windows/form2.h"
 #include "windowtesting.h"
 
@@ -32,7 +33,41 @@ private slots:
     void noIdleTimerDuringSlide();
     void decimalsBesideAnswer_data();
     void decimalsBesideAnswer();
+    void staleAnswerMarked_data();
+    void staleAnswerMarked();
+    void staleMarkDuringSlide_data();
+    void staleMarkDuringSlide();
+    void staleMarkFollowsWhatIsShown();
 };
+
+namespace {
+
+// How the window marks its answer: "stale", the answer grey and Label13
+// shown above it; "fresh", neither; "grey" or "caption" for half a mark.
+QString mark(Form1* form) {
+    const bool grey =
+        label(form, Form1Control::Answer)->palette().color(QPalette::WindowText).rgb() ==
+        zelmora::kStaleAnswerColor;
+    const bool caption = label(form, Form1Control::StaleNote)->isVisible();
+    if (grey && caption) return QStringLiteral("stale");
+    if (!grey && !caption) return QStringLiteral("fresh");
+    return grey ? QStringLiteral("grey") : QStringLiteral("caption");
+}
+
+// The name screen readers give a stale answer, and Label13's heading.
+QString staleName(const QString& equation) {
+    return QStringLiteral("上一个方程 ") + equation + QStringLiteral(" 的答案");
+}
+QString staleHeading(const QString& equation) { return staleName(equation) + QStringLiteral("："); }
+
+// A Compute that ends in a message, answered at once.
+void failingCompute(Form1* form, const QStringList& boxes = {"1", "0", "1"}) {
+    MessageAnswerer answerer;
+    fillBoxes(form, boxes[0], boxes[1], boxes[2]);
+    form->compute();
+}
+
+}  // namespace
 
 // Whether anything is connected to a timer's timeout.
 struct TimeoutProbe : QObject {
@@ -273,21 +308,25 @@ void tst_Form1Compute::decimalsBesideAnswer_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("decimals");
     QTest::addColumn<QString>("heard");
+    QTest::addColumn<QString>("equation");  // named while the answer is stale
     QTest::newRow("exact") << QStringList{"1", "-3", "2"} << kAnswer132
                            << QStringLiteral("化成小数：X1 = 2，X2 = 1")
-                           << QStringLiteral("化成小数：X 1等于2，X 2等于1");
+                           << QStringLiteral("化成小数：X 1等于2，X 2等于1")
+                           << QStringLiteral("x² − 3x + 2 = 0");
     QTest::newRow("irrational")
         << QStringList{"2", "-4", "-1"} << kIrrational
         << QStringLiteral("化成小数：X1 ≈ 2.224744871，X2 ≈ -0.2247448714")
         << QStringLiteral(
-               "化成小数：X 1约等于2点2 2 4 7 4 4 8 7 1，X 2约等于负0点2 2 4 7 4 4 8 7 1 4");
+               "化成小数：X 1约等于2点2 2 4 7 4 4 8 7 1，X 2约等于负0点2 2 4 7 4 4 8 7 1 4")
+        << QStringLiteral("2x² − 4x − 1 = 0");
     QTest::newRow("tiny, on a midpoint")
         << QStringList{"32768", "-1", "0"}
         << QStringLiteral(
                "计算完成，计算结果如下：\r\nX1 = 1/32768\r\nX2 = 0\r\n"
                "----------\r\nb的平方减4ac = 1")
         << QStringLiteral("化成小数：X1 ≈ 3.051757813×10⁻⁵，X2 = 0")
-        << QStringLiteral("化成小数：X 1约等于3点0 5 1 7 5 7 8 1 3乘10的负5次方，X 2等于0");
+        << QStringLiteral("化成小数：X 1约等于3点0 5 1 7 5 7 8 1 3乘10的负5次方，X 2等于0")
+        << QStringLiteral("32768x² − x = 0");
 }
 
 void tst_Form1Compute::decimalsBesideAnswer() {
@@ -295,6 +334,7 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     QFETCH(QString, answer);
     QFETCH(QString, decimals);
     QFETCH(QString, heard);
+    QFETCH(QString, equation);
     // Under the decimals, the way to the worked solution.
     const QString offered = decimals + QLatin1Char('\n') + kStepsHint;
     const QString described = heard + QStringLiteral("\n双击、右键或按Ctrl加I查看解题过程");
@@ -331,12 +371,9 @@ void tst_Form1Compute::decimalsBesideAnswer() {
         m_form->compute();
     }
     QCOMPARE(caption(m_form), answer);
-    const QString stale = QStringLiteral(
-                              "这是之前的方程 a = %1，b = %2，c = %3 的答案，"
-                              "刚才计算的方程没有得出答案\n")
-                              .arg(boxes[0], boxes[1], boxes[2]) +
-                          decimals +
-                          QStringLiteral("\n双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
+    const QString stale =
+        QStringLiteral("这是之前的方程 %1 的答案，刚才计算的方程没有得出答案\n").arg(equation) +
+        decimals + QStringLiteral("\n双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
     QCOMPARE(answerLabel->toolTip(), stale);
     QCOMPARE(reader->text(QAccessible::Description), zelmora::accessibility::spokenText(stale));
     fillBoxes(m_form, "2", "3", "1");
@@ -350,6 +387,149 @@ void tst_Form1Compute::decimalsBesideAnswer() {
     QCOMPARE(caption(m_form), kNoAnswer);
     QVERIFY(answerLabel->toolTip().isEmpty());
     QCOMPARE(reader->text(QAccessible::Description), idle);
+}
+
+// After an answer, a Compute that leaves none marks it as stale: grey, and
+// Label13 above it naming its equation in general form, shortened to fit
+// its line where it is long; screen readers hear the whole name before the
+// answer. The mark stays while that answer leaves for the next and goes
+// when the next is swapped in.
+void tst_Form1Compute::staleAnswerMarked_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<bool>("whole");  // Label13 shows it whole
+    QTest::newRow("whole numbers")
+        << QStringList{"1", "-3", "2"} << QStringLiteral("x² − 3x + 2 = 0") << true;
+    QTest::newRow("fractions") << QStringList{"3/4", "-3", "2"}
+                               << QStringLiteral("(3/4)x² − 3x + 2 = 0") << true;
+    QTest::newRow("a typed equation")
+        << QStringList{"(x+3)²=2", "", ""} << QStringLiteral("x² + 6x + 7 = 0") << true;
+    QTest::newRow("too long for its line")
+        << QStringList{"-1/32767", "-32766/32767", "1"}
+        << QStringLiteral("−(1/32767)x² − (32766/32767)x + 1 = 0") << false;
+}
+
+void tst_Form1Compute::staleAnswerMarked() {
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, equation);
+    QFETCH(bool, whole);
+    slide(m_form)->setManualClock(true);
+    QLabel* note = label(m_form, Form1Control::StaleNote);
+    QLabel* answer = label(m_form, Form1Control::Answer);
+    fillBoxes(m_form, boxes[0], boxes[1], boxes[2]);
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    const QString shown = caption(m_form);
+    QCOMPARE(mark(m_form), QStringLiteral("fresh"));
+
+    for (const QStringList& failing : {QStringList{"1", "0", "1"}, QStringList{"1", "", "2"}}) {
+        failingCompute(m_form, failing);
+        QCOMPARE(caption(m_form), shown);
+        QVERIFY(m_form->answerIsStale());
+        QCOMPARE(mark(m_form), QStringLiteral("stale"));
+        QCOMPARE(answer->accessibleName(), staleName(equation));
+        QVERIFY2(QFontMetrics(note->font()).horizontalAdvance(note->text()) <= note->width(),
+                 qPrintable(note->text()));
+        if (whole) {
+            QCOMPARE(note->text(), staleHeading(equation));
+            QVERIFY(note->toolTip().isEmpty());
+        } else {
+            // Shortened in the equation alone, the whole heading in its tooltip.
+            QVERIFY2(note->text().startsWith(QStringLiteral("上一个方程 ")) &&
+                         note->text().endsWith(QStringLiteral(" 的答案：")) &&
+                         note->text().contains(QStringLiteral("…")),
+                     qPrintable(note->text()));
+            QCOMPARE(note->toolTip(), staleHeading(equation));
+        }
+    }
+
+    fillBoxes(m_form, "2", "3", "1");
+    m_form->compute();
+    slide(m_form)->tick();
+    QCOMPARE(caption(m_form), shown);
+    QCOMPARE(mark(m_form), QStringLiteral("stale"));
+    QVERIFY(slideToRest(m_form));
+    QCOMPARE(caption(m_form), kAnswer231);
+    QVERIFY(!m_form->answerIsStale());
+    QCOMPARE(mark(m_form), QStringLiteral("fresh"));
+    QCOMPARE(answer->accessibleName(), QStringLiteral("答案"));
+}
+
+// A failure while an answer slides marks what is shown then: the answer
+// still leaving until "答案" is swapped in at the wrap, or the new answer
+// already swapped in, which stays marked.
+void tst_Form1Compute::staleMarkDuringSlide_data() {
+    QTest::addColumn<bool>("afterSwap");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("atRest");
+    QTest::addColumn<QString>("markAtRest");
+    QTest::newRow("before the wrap")
+        << false << QStringLiteral("x² − 3x + 2 = 0") << kNoAnswer << QStringLiteral("fresh");
+    QTest::newRow("after the swap")
+        << true << QStringLiteral("2x² + 3x + 1 = 0") << kAnswer231 << QStringLiteral("stale");
+}
+
+void tst_Form1Compute::staleMarkDuringSlide() {
+    QFETCH(bool, afterSwap);
+    QFETCH(QString, named);
+    QFETCH(QString, atRest);
+    QFETCH(QString, markAtRest);
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    fillBoxes(m_form, "2", "3", "1");
+    m_form->compute();
+    slide(m_form)->tick();
+    for (int i = 0; afterSwap && i < 200 && caption(m_form) != kAnswer231; ++i)
+        slide(m_form)->tick();
+    failingCompute(m_form);
+    QCOMPARE(mark(m_form), QStringLiteral("stale"));
+    QCOMPARE(label(m_form, Form1Control::Answer)->accessibleName(), staleName(named));
+    QCOMPARE(label(m_form, Form1Control::StaleNote)->text(), staleHeading(named));
+    QVERIFY(slideToRest(m_form));
+    QCOMPARE(caption(m_form), atRest);
+    QCOMPARE(mark(m_form), markAtRest);
+}
+
+// On the real clock, the mark changes only with the caption shown: it stays
+// on the stale answer while it leaves and goes as the next answer is swapped
+// in; a failure while an answer leaves marks it until "答案" comes in at
+// the wrap, which happens while the failure's message is still open.
+void tst_Form1Compute::staleMarkFollowsWhatIsShown() {
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    QTRY_VERIFY(caption(m_form) == kAnswer132 && !slide(m_form)->state().timer2On);
+
+    // Every change of what the window shows, as "caption: mark".
+    QStringList seen;
+    const auto look = [&] {
+        const QString now =
+            caption(m_form).section(QLatin1Char('\r'), 1, 1) + QStringLiteral(": ") + mark(m_form);
+        if (seen.isEmpty() || seen.last() != now) seen << now;
+    };
+    look();
+    QTimer watch;
+    watch.setInterval(1);
+    connect(&watch, &QTimer::timeout, look);
+    watch.start();
+    failingCompute(m_form);
+    fillBoxes(m_form, "2", "3", "1");
+    m_form->compute();
+    QTRY_VERIFY(caption(m_form) == kAnswer231 && !slide(m_form)->state().timer2On);
+    fillBoxes(m_form, "1", "-3", "2");
+    m_form->compute();
+    {
+        // Held open long enough for the label to wrap.
+        MessageAnswerer answerer({}, 400);
+        fillBoxes(m_form, "1", "x", "2");
+        m_form->compute();
+    }
+    QTRY_VERIFY(!slide(m_form)->state().timer2On);
+    watch.stop();
+    const QStringList expected{"\nX1 = 2: fresh", "\nX1 = 2: stale", "\nX1 = -1/2: fresh",
+                               "\nX1 = -1/2: stale", ": fresh"};
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(tst_Form1Compute)

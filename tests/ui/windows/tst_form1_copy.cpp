@@ -18,6 +18,9 @@ namespace {
 
 const QString kRule(40, QLatin1Char('-'));
 
+// The first line of what Copy takes while the answer of 1, -3, 2 is stale.
+const QString kStaleHeading = QStringLiteral("上一个方程 x² − 3x + 2 = 0 的答案：\r\n");
+
 }  // namespace
 
 // The main window's Copy: what it puts on the clipboard (the answer with the
@@ -36,26 +39,33 @@ private slots:
 // Copy takes the caption and names the equation that caption was computed
 // from, as the boxes read then: not a later Compute that failed, not one
 // whose answer is still on its way in, and not what the boxes hold now.
+// Left there by a Compute that ended without an answer, the answer is
+// copied below a line naming its equation, and the message shows it so; a
+// fresh answer is copied as it stands.
 void tst_Form1Copy::copyMessage_data() {
     QTest::addColumn<QStringList>("lastBoxes");
     QTest::addColumn<QStringList>("editedTo");
     QTest::addColumn<int>("beats");  // of the slide clock after the last Compute; -1: to rest
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("heading");  // above the answer copied
 
     const QString first = QStringLiteral("1倍X的平方 + -3倍X + 2");
     QTest::newRow("the answered boxes, edited since")
-        << QStringList{"1", "-3", "2"} << QStringList{"9", "9", "9"} << -1 << kAnswer132 << first;
-    QTest::newRow("a new answer at rest") << QStringList{"2", "3", "1"} << QStringList{} << -1
-                                          << kAnswer231 << QStringLiteral("2倍X的平方 + 3倍X + 1");
+        << QStringList{"1", "-3", "2"} << QStringList{"9", "9", "9"} << -1 << kAnswer132 << first
+        << QString();
+    QTest::newRow("a new answer at rest")
+        << QStringList{"2", "3", "1"} << QStringList{} << -1 << kAnswer231
+        << QStringLiteral("2倍X的平方 + 3倍X + 1") << QString();
     QTest::newRow("a new answer still leaving")
-        << QStringList{"2", "3", "1"} << QStringList{} << 1 << kAnswer132 << first;
+        << QStringList{"2", "3", "1"} << QStringList{} << 1 << kAnswer132 << first << QString();
     QTest::newRow("empty boxes of a failed Compute")
-        << QStringList{"", " 5", ""} << QStringList{"7", "7", "7"} << -1 << kAnswer132 << first;
-    QTest::newRow("no real roots")
-        << QStringList{"1", "0", "1"} << QStringList{} << -1 << kAnswer132 << first;
-    QTest::newRow("unreadable texts")
-        << QStringList{"1/0", "x", "2.5"} << QStringList{} << -1 << kAnswer132 << first;
+        << QStringList{"", " 5", ""} << QStringList{"7", "7", "7"} << -1 << kAnswer132 << first
+        << kStaleHeading;
+    QTest::newRow("no real roots") << QStringList{"1", "0", "1"} << QStringList{} << -1
+                                   << kAnswer132 << first << kStaleHeading;
+    QTest::newRow("unreadable texts") << QStringList{"1/0", "x", "2.5"} << QStringList{} << -1
+                                      << kAnswer132 << first << kStaleHeading;
 }
 
 void tst_Form1Copy::copyMessage() {
@@ -64,6 +74,7 @@ void tst_Form1Copy::copyMessage() {
     QFETCH(int, beats);
     QFETCH(QString, answer);
     QFETCH(QString, equation);
+    QFETCH(QString, heading);
     slide(m_form)->setManualClock(true);
     fillBoxes(m_form, "1", "-3", "2");
     m_form->compute();
@@ -85,12 +96,12 @@ void tst_Form1Copy::copyMessage() {
     QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
     QCOMPARE(answerer.seen().size(), before + 1);
     const QString expected = QStringLiteral("一元二次方程： ") + equation +
-                             QStringLiteral("\r\n的计算结果为：\r\n") + kRule + "\r\n" + answer +
-                             "\r\n" + kRule + QStringLiteral("\r\n已经复制到剪贴板。");
+                             QStringLiteral("\r\n的计算结果为：\r\n") + kRule + "\r\n" + heading +
+                             answer + "\r\n" + kRule + QStringLiteral("\r\n已经复制到剪贴板。");
     QCOMPARE(answerer.seen().last().text, shown(expected));
     QCOMPARE(answerer.seen().last().icon, QMessageBox::Information);
     QCOMPARE(answerer.seen().last().title, QStringLiteral("提示"));
-    QCOMPARE(QApplication::clipboard()->text(), copied(answer));
+    QCOMPARE(QApplication::clipboard()->text(), copied(heading + answer));
 }
 
 // Ctrl+C is the Copy command, with its message, from a box and from a
@@ -98,20 +109,25 @@ void tst_Form1Copy::copyMessage() {
 // tst_keyfilters' table.
 void tst_Form1Copy::copyShortcut_data() {
     QTest::addColumn<bool>("answered");
+    QTest::addColumn<bool>("failedSince");  // a Compute without an answer after it
     QTest::addColumn<Form1Control>("focus");
     QTest::addColumn<bool>("select");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<int>("messages");
 
     QTest::newRow("no selection, Copy shown")
-        << true << Form1Control::BoxB << false << kAnswer132 << 1;
+        << true << false << Form1Control::BoxB << false << kAnswer132 << 1;
     QTest::newRow("Compute focused, Copy shown")
-        << true << Form1Control::Compute << false << kAnswer132 << 1;
-    QTest::newRow("the answer focused") << true << Form1Control::Answer << false << kAnswer132 << 1;
+        << true << false << Form1Control::Compute << false << kAnswer132 << 1;
+    QTest::newRow("the answer focused")
+        << true << false << Form1Control::Answer << false << kAnswer132 << 1;
+    QTest::newRow("the stale answer focused")
+        << true << true << Form1Control::Answer << false << kStaleHeading + kAnswer132 << 1;
 }
 
 void tst_Form1Copy::copyShortcut() {
     QFETCH(bool, answered);
+    QFETCH(bool, failedSince);
     QFETCH(Form1Control, focus);
     QFETCH(bool, select);
     QFETCH(QString, clipboard);
@@ -123,6 +139,12 @@ void tst_Form1Copy::copyShortcut() {
         QVERIFY(slideToRest(m_form));
         slide(m_form)->timer1Tick();
         QVERIFY(button(m_form, Form1Control::Copy)->isVisible());
+    }
+    if (failedSince) {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, "1", "0", "1");
+        m_form->compute();
+        QVERIFY(m_form->answerIsStale());
     }
     auto* target = m_form->control(focus);
     target->setFocus();

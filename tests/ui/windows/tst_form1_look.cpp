@@ -4,7 +4,10 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "contrast.h"
 #include "form1testcase.h"
+#include "ui/look/artwork.h"
+#include "ui/look/twips.h"
 #include "ui/widgets/answerlabel.h"
 #include "ui/windows/form1.h"
 #include "ui/windows/form2.h"
@@ -39,6 +42,7 @@ private slots:
     void focusMark_data();
     void focusMark();
     void exitLabel();
+    void staleColourReadable();
 };
 
 // Borderless, 401 x 281, cut to a rounded rectangle, named "Zelmora".
@@ -269,6 +273,28 @@ void tst_Form1Look::focusMark() {
     box(m_form, Form1Control::BoxA)->clearFocus();
     QTRY_VERIFY(!QApplication::focusWidget());
     QVERIFY(grab() == without);
+}
+
+// The grey of a stale answer and its caption stands out 4.5 : 1 or more from
+// every pixel of the background behind them, from the caption's line down to
+// Copy, the parabola's lines too, in the pictures for scale 1 and 2.
+void tst_Form1Look::staleColourReadable() {
+    const QColor grey = QColor::fromRgb(zelmora::kStaleAnswerColor);
+    const zelmora::ControlDesign& note = zelmora::design(Form1Control::StaleNote);
+    const zelmora::ControlDesign& copy = zelmora::design(Form1Control::Copy);
+    const QRect behind = zelmora::twips::designRect(240, note.top, note.left + note.width - 240,
+                                                    copy.top - note.top);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage picture = zelmora::artwork::image(QStringLiteral("background"), ratio);
+        QVERIFY(!picture.isNull());
+        double least = 21;
+        for (int y = int(behind.top() * ratio); y < int((behind.bottom() + 1) * ratio); ++y)
+            for (int x = int(behind.left() * ratio); x < int((behind.right() + 1) * ratio); ++x)
+                least = std::min(least, zelmora::contrast::ratio(grey, picture.pixelColor(x, y)));
+        QVERIFY2(least >= 4.5,
+                 qPrintable(QStringLiteral("%1 : 1 at scale %2").arg(least).arg(ratio)));
+        qInfo("scale %g: %.2f : 1 at least", ratio, least);
+    }
 }
 
 QTEST_MAIN(tst_Form1Look)

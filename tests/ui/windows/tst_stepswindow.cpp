@@ -765,9 +765,9 @@ void tst_StepsWindow::enterOrSpaceOnTheAnswer() {
 // answer, says so first. The next answer clears it.
 void tst_StepsWindow::staleAnswerSaysSo() {
     const QString stale =
-        QStringLiteral("这是之前的方程 a = 1，b = -2，c = 1 的答案，刚才计算的方程没有得出答案");
+        QStringLiteral("这是之前的方程 x² − 2x + 1 = 0 的答案，刚才计算的方程没有得出答案");
     const QString heardStale =
-        QStringLiteral("这是之前的方程a等于1，b等于负2，c等于1的答案，刚才计算的方程没有得出答案");
+        QStringLiteral("这是之前的方程x的平方减2x加1等于0的答案，刚才计算的方程没有得出答案");
     const QString decimals = QStringLiteral("化成小数：X1 = 1，X2 = 1");
     const QString hint = QStringLiteral("双击、右键或按 Ctrl+I 查看刚才计算的方程的解题过程");
     computeAndRest("1", "-2", "1");
@@ -788,9 +788,8 @@ void tst_StepsWindow::staleAnswerSaysSo() {
                  heardStale + QStringLiteral("\n化成小数：X 1等于1，X 2等于1") +
                      (steps ? QStringLiteral("\n双击、右键或按Ctrl加I查看刚才计算的方程的解题过程")
                             : QString()));
-        QVERIFY(
-            reader->text(QAccessible::Name)
-                .startsWith(QStringLiteral("上一个方程a等于1，b等于负2，c等于1的答案：计算完成")));
+        QVERIFY(reader->text(QAccessible::Name)
+                    .startsWith(QStringLiteral("上一个方程x的平方减2x加1等于0的答案：计算完成")));
     }
     computeAndRest("2", "-5", "3");
     QVERIFY(!m_form->answerIsStale());

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "form1testcase.h"
+#include "messageanswerer.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/look/coretext.h"
 #include "ui/look/twips.h"
@@ -72,6 +73,7 @@ private slots:
     void mainWindowRows();
     void mainWindowTabOrder();
     void mainWindowReadingOrder();
+    void staleNoteHasRoom();
     void aboutWindowRows();
     void stepsWindowRows();
 
@@ -146,6 +148,36 @@ void tst_WindowDesign::mainWindowReadingOrder() {
         expected << QLatin1String(row.design.name);
     }
     QCOMPARE(read, expected);
+}
+
+// The caption over a stale answer, at its longest, shows whole in its own
+// place: inside the window's outline, its text within it, over no other
+// control.
+void tst_WindowDesign::staleNoteHasRoom() {
+    slide(m_form)->setManualClock(true);
+    fillBoxes(m_form, "-1/32767", "-32766/32767", "1");
+    m_form->compute();
+    QVERIFY(slideToRest(m_form));
+    {
+        MessageAnswerer answerer;
+        fillBoxes(m_form, "1", "0", "1");
+        m_form->compute();
+    }
+    QWidget* note = m_form->control(Form1Control::StaleNote);
+    QVERIFY(note->isVisible());
+    const QRect place = note->geometry();
+    // The outline runs along the window's last column and row.
+    QVERIFY(m_form->rect().adjusted(0, 0, -2, -2).contains(place));
+    const QFontMetrics metrics(note->font());
+    QVERIFY2(metrics.horizontalAdvance(qobject_cast<QLabel*>(note)->text()) <= place.width(),
+             qPrintable(qobject_cast<QLabel*>(note)->text()));
+    QVERIFY2(note->sizeHint().height() <= place.height(),
+             qPrintable(QStringLiteral("%1 px tall").arg(note->sizeHint().height())));
+    for (const auto& row : kForm1Design) {
+        QWidget* other = m_form->control(row.key);
+        if (other == note || !other->isVisible()) continue;
+        QVERIFY2(!other->geometry().intersects(place), row.design.name);
+    }
 }
 
 void tst_WindowDesign::aboutWindowRows() {

@@ -12,32 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xwindows.sh
 
-if [[ "${1:-}" != "--inside" ]]; then
-    scale=1
-    folder=docs
-    while getopts "s:o:" opt; do
-        case "$opt" in
-            s) scale=$OPTARG ;;
-            o) folder=$OPTARG ;;
-            *) echo "usage: $0 [-s SCALE] [-o FOLDER] [path/to/zelmora]" >&2; exit 2 ;;
-        esac
-    done
-    shift $((OPTIND - 1))
-    mkdir -p "$folder"
-    zelmora_rerun_on_own_display 1024x768 "${1:-}" "$scale" "$(realpath "$folder")"
-fi
-program="$2"
-scale="$3"
-folder="$4"
-
-export LANG=C.UTF-8
-unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-QT_SCALE_FACTOR="$scale" "$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-window=$(zelmora_wait_for_window Zelmora)
-sleep 0.5
+zelmora_start_for_screenshots "$@"
 
 # The three coefficients; Enter computes.
 zelmora_type_coefficients 2 -4 -1

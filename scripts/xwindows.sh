@@ -20,6 +20,41 @@ zelmora_rerun_on_own_display() {
     exec xvfb-run -a -s "-screen 0 ${screen}x24 -wr" "$0" --inside "$(realpath "$program")" "$@"
 }
 
+# The start the screenshot scripts of the main window share, called with the
+# script's own arguments: [-s SCALE] [-o FOLDER] [path/to/zelmora] are read
+# and the script runs again on a 1024 x 768 display of its own; there the
+# calculator starts at SCALE (QT_SCALE_FACTOR) and the script goes on. Sets
+# program, scale, folder and window (the calculator's); the calculator ends
+# with the script.
+zelmora_start_for_screenshots() {
+    if [[ "${1:-}" != "--inside" ]]; then
+        local opt
+        scale=1
+        folder=docs
+        while getopts "s:o:" opt; do
+            case "$opt" in
+                s) scale=$OPTARG ;;
+                o) folder=$OPTARG ;;
+                *) echo "usage: $0 [-s SCALE] [-o FOLDER] [path/to/zelmora]" >&2; exit 2 ;;
+            esac
+        done
+        shift $((OPTIND - 1))
+        mkdir -p "$folder"
+        zelmora_rerun_on_own_display 1024x768 "${1:-}" "$scale" "$(realpath "$folder")"
+    fi
+    program="$2"
+    scale="$3"
+    folder="$4"
+
+    export LANG=C.UTF-8
+    unset QT_SCALE_FACTOR QT_AUTO_SCREEN_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+    QT_SCALE_FACTOR="$scale" "$program" &
+    zelmora_screenshot_pid=$!
+    trap 'kill "$zelmora_screenshot_pid" 2>/dev/null || true' EXIT
+    window=$(zelmora_wait_for_window Zelmora)
+    sleep 0.5
+}
+
 # Prints the id of the window titled exactly $1 once it appears (5 s at most).
 zelmora_wait_for_window() {
     local title=$1 window=""

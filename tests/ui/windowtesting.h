@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -101,6 +102,28 @@ inline bool slideToRest(Form1* form) {
     for (int i = 0; i < 200 && s->state().timer2On; ++i) s->tick();
     return !s->state().timer2On;
 }
+
+// While it lives, the application's palette gives inactive windows the text
+// colour for highlighted text, as Qt's windows platform does; the palette
+// before comes back at its end. back() is the active one's, the colour our
+// windows are painted in.
+class InactiveHighlightAsText {
+public:
+    InactiveHighlightAsText() : m_before(QApplication::palette()) {
+        QPalette palette = m_before;
+        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         palette.color(QPalette::Inactive, QPalette::Text));
+        QApplication::setPalette(palette);
+    }
+    ~InactiveHighlightAsText() { QApplication::setPalette(m_before); }
+    InactiveHighlightAsText(const InactiveHighlightAsText&) = delete;
+    InactiveHighlightAsText& operator=(const InactiveHighlightAsText&) = delete;
+
+    QColor back() const { return m_before.color(QPalette::Active, QPalette::HighlightedText); }
+
+private:
+    QPalette m_before;
+};
 
 // Counts the paint events a widget receives from its making on.
 class PaintCount : public QObject {

@@ -1,5 +1,4 @@
 #include <QLabel>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 #include <functional>
@@ -97,12 +96,7 @@ void tst_Form2::design() {
 // on the screen, also where the system gives inactive windows the text
 // colour for highlighted text, as Qt's windows platform does.
 void tst_Form2::keepsItsColourBehindTheMainWindow() {
-    const QPalette before = QApplication::palette();
-    auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
-    QPalette palette = before;
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Inactive, QPalette::Text));
-    QApplication::setPalette(palette);
+    const zelmora::windowtesting::InactiveHighlightAsText palette;
 
     m_form->move(0, 0);
     openAbout();
@@ -118,8 +112,7 @@ void tst_Form2::keepsItsColourBehindTheMainWindow() {
     // Beside the lines of text, halfway down.
     const QPoint spot = form2->mapToGlobal(QPoint(4, form2->height() / 2));
     QVERIFY(!m_form->frameGeometry().contains(spot));
-    QCOMPARE(zelmora::windowtesting::onScreen(form2->screen(), spot),
-             palette.color(QPalette::Active, QPalette::HighlightedText));
+    QCOMPARE(zelmora::windowtesting::onScreen(form2->screen(), spot), palette.back());
 }
 
 QTEST_MAIN(tst_Form2)

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
@@ -383,13 +382,7 @@ void tst_StepsWindow::newComputeWhileOpen() {
 // gives inactive windows the text colour for highlighted text, as Qt's
 // windows platform does (the window came out black there).
 void tst_StepsWindow::repaintedBehindTheMainWindow() {
-    const QPalette before = QApplication::palette();
-    auto restore = qScopeGuard([before] { QApplication::setPalette(before); });
-    QPalette palette = before;
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Inactive, QPalette::Text));
-    QApplication::setPalette(palette);
-    const QColor back = palette.color(QPalette::Active, QPalette::HighlightedText);
+    const InactiveHighlightAsText palette;
 
     computeAndRest("2", "-5", "3");
     openSteps();
@@ -403,7 +396,7 @@ void tst_StepsWindow::repaintedBehindTheMainWindow() {
     QTest::qWait(100);  // the painted picture on its way to the screen
     // In the left margin, halfway down: the back colour and nothing on it.
     QCOMPARE(onScreen(window->screen(), window->mapToGlobal(QPoint(6, window->height() / 2))),
-             back);
+             palette.back());
 }
 
 // The window opens beside the main window, off its boxes and its answer,

@@ -6,6 +6,9 @@
 #include <string>
 #include <tuple>
 
+#include "math/linear.h"
+#include "math/signs.h"
+#include "math/spoken.h"
 #include "solver/solve.h"
 #include "solver/steps.h"
 #include "testtext.h"
@@ -113,9 +116,10 @@ TEST(SpokenMath, LeavesNoSignOfTheStepsUnread) {
                                   {u"-1", u"2", u"1"},
                                   {u"9", u"-12", u"4"}}) {
         const SolveResult result = solve(a, b, c, Detail::WithSteps);
-        for (const std::u16string& line : result.steps->lines) {
-            const std::u16string spoken = spokenMath(line);
-            for (const MathSign& sign : kMathSignTable) {
+        for (const math::Row& line : result.steps->lines) {
+            const std::u16string spoken = math::spoken(line);
+            EXPECT_EQ(spoken, spokenMath(math::linear(line)));
+            for (const math::MathSign& sign : math::kMathSignTable) {
                 EXPECT_EQ(spoken.find(sign.sign), std::u16string::npos)
                     << printable(std::u16string(1, sign.sign)) << " in " << boxed(spoken);
             }

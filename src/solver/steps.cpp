@@ -62,8 +62,9 @@ Row formulaLine(const Work& w, std::int64_t a, std::int64_t b) {
     line << formula << u'='
          << math::over(plusMinus(negated(b), {math::root(math::number(w.delta))}),
                        Line() << math::number(2) << u'×' << math::number(a))
-         << u'='
-         << math::over(plusMinus(b == 0 ? Row{} : math::number(-b), rootValue(w)),
+         << u'=';
+    if (b == 0 && w.delta == 0) return line << math::number(0);  // a x² = 0
+    line << math::over(plusMinus(b == 0 ? Row{} : math::number(-b), rootValue(w)),
                        math::number(2 * a));
     if (w.rootInside != 1 && w.rootOutside != 0) {
         const std::int64_t g = std::gcd(std::gcd(b, std::int64_t{w.rootOutside}), 2 * a);

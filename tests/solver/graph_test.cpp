@@ -191,12 +191,13 @@ class PointsTable : public testing::TestWithParam<PointsCase> {};
 TEST_P(PointsTable, LabelsEachPlaceOnceWithAllItsRoles) {
     const PointsCase& want = GetParam();
     const std::vector<GraphPoint> points = graphPoints(graphOfTyped(want.a, want.b, want.c));
-    std::vector<std::string> got, expected;
+    std::string got, expected;
     for (const GraphPoint& p : points)
-        got.push_back(printable(pointText(p.x, p.y)) + " " + rolesText(p.roles));
+        got += "\n  " + printable(pointText(p.x, p.y)) + " " + rolesText(p.roles);
     for (const Marked& m : want.points)
-        expected.push_back(printable(m.text) + " " + rolesText(m.roles));
-    EXPECT_EQ(got, expected);
+        expected += "\n  " + printable(m.text) + " " + rolesText(m.roles);
+    // Compared as text so that a failure prints the points readably.
+    EXPECT_TRUE(got == expected) << "got:" << got << "\nwant:" << expected;
 }
 
 constexpr unsigned kV = kVertex, kX = kXIntercept, kY = kYIntercept;

@@ -12,8 +12,9 @@ namespace zelmora::graphview {
 
 namespace {
 
-constexpr double kLabelGap = 3;  // between a label and what it stays off
-constexpr double kTickHalf = 3;  // a tick mark's length on either side of its axis
+constexpr double kLabelGap = 3;               // between a label and what it stays off
+constexpr double kTickHalf = 3;               // a tick mark's length on either side of its axis
+constexpr double kAxisClear = kTickHalf + 1;  // what a text keeps clear on either side of an axis
 constexpr double kArrowLength = 8, kArrowHalf = 3.5;
 
 // How far the curve runs past the outermost marked point, and the room
@@ -180,10 +181,23 @@ bool crossesCurve(const View& view, const Rect& r) {
 
 // The strips along the axes that hold their lines, tick marks and arrows.
 std::vector<Rect> axisStrips(const View& view) {
-    constexpr double kHalf = kTickHalf + 1;
-    std::vector<Rect> strips{{0, view.xAxis.from.y - kHalf, view.width, 2 * kHalf}};
-    if (view.yAxisShown) strips.push_back({view.yAxis.from.x - kHalf, 0, 2 * kHalf, view.height});
+    std::vector<Rect> strips{{0, view.xAxis.from.y - kAxisClear, view.width, 2 * kAxisClear}};
+    if (view.yAxisShown) {
+        strips.push_back({view.yAxis.from.x - kAxisClear, 0, 2 * kAxisClear, view.height});
+    }
     return strips;
+}
+
+// Whether r lies on the dot's side of each axis the dot is off: an axis
+// between a label and its dot would part them.
+bool sameSideOfTheAxes(const View& view, const Rect& r, double cx, double cy) {
+    const double xAxis = view.xAxis.from.y;
+    if (cy < xAxis - kAxisClear && r.bottom() > xAxis) return false;
+    if (cy > xAxis + kAxisClear && r.y < xAxis) return false;
+    if (!view.yAxisShown) return true;
+    const double yAxis = view.yAxis.from.x;
+    if (cx < yAxis - kAxisClear && r.right() > yAxis) return false;
+    return !(cx > yAxis + kAxisClear && r.x < yAxis);
 }
 
 // The boxes a label of w × h pixels may take beside the dot at (cx, cy),
@@ -253,7 +267,8 @@ std::optional<Rect> placeLabel(const Input& in, const View& view, std::size_t i,
     };
     auto clear = [&](const Rect& r) {
         return inside(r, view) && !overlapsAny(inflated(r, 1), obstacles.hard) &&
-               !overlapsAny(r, obstacles.axes) && besideOwn(r) && !crossesCurve(view, r);
+               !overlapsAny(r, obstacles.axes) && sameSideOfTheAxes(view, r, cx, cy) &&
+               besideOwn(r) && !crossesCurve(view, r);
     };
     auto offSymmetry = [&](const Rect& r) { return !r.overlaps(obstacles.symmetry); };
     auto offTicks = [&](const Rect& r) { return !overlapsAny(r, obstacles.tickNumbers); };
@@ -291,7 +306,7 @@ void placeAxes(const Input& in, View& view) {
     const double top = in.a > 0 ? 1.0 : view.height - h - 1;
     const double lw = in.axisLabelWidth;
     const std::vector<Rect> axes = axisStrips(view);
-    for (double x : {sx + kLabelGap, sx - kLabelGap - lw}) {
+    for (double x : {sx + kAxisClear + 1, sx - kAxisClear - 1 - lw}) {
         const Rect r{x, top, lw, h};
         if (inside(r, view) && !overlapsAny(r, axes) && !r.overlaps(view.yName) &&
             !r.overlaps(view.xName)) {
@@ -421,13 +436,22 @@ View chooseView(const Input& in) {
         obstacles.hard.push_back(view.originLabel);
         obstacles.hard.push_back(view.yName);
     }
-    const std::vector<Rect> fixedTexts = obstacles.hard;
+    std::vector<Rect> dots;
     for (std::size_t i = 0; i < in.dots.size(); ++i) {
         if (view.marked[i]) {
-            obstacles.hard.push_back(
+            dots.push_back(
                 around(view.px(in.dots[i].x), view.py(in.dots[i].y), kDotRadius + kLabelGap));
         }
     }
+    // «O» gives way to a dot at the origin or beside it.
+    if (overlapsAny(view.originLabel, dots)) {
+        obstacles.hard.erase(
+            std::find(obstacles.hard.begin(), obstacles.hard.end(), view.originLabel));
+        view.originLabel = {};
+    }
+    std::vector<Rect> texts = obstacles.hard;
+    texts.insert(texts.end(), dots.begin(), dots.end());
+    obstacles.hard.insert(obstacles.hard.end(), dots.begin(), dots.end());
     obstacles.axes = axisStrips(view);
     obstacles.symmetry = {view.symmetry.from.x - 1.5, 0, 3, view.height};
     for (const auto* ticks : {&view.xTicks, &view.yTicks}) {
@@ -437,7 +461,6 @@ View chooseView(const Input& in) {
     }
     view.labels.assign(in.dots.size(), Rect{});
     view.labelled.assign(in.dots.size(), false);
-    std::vector<Rect> texts = fixedTexts;
     for (std::size_t i = 0; i < in.dots.size(); ++i) {
         if (!view.marked[i]) continue;
         const std::optional<Rect> label = placeLabel(in, view, i, obstacles);

@@ -88,7 +88,7 @@ struct View {
     std::vector<bool> labelled;
     std::vector<Rect> labels;
     Rect axisLabel;     // «x = h», beside the dashed axis of symmetry at its open end
-    Rect originLabel;   // «O», empty when the origin is not shown
+    Rect originLabel;   // «O», empty when the origin is not shown or a dot is at it
     Rect xName, yName;  // «x» and «y» at the axes' arrows; empty when not shown
     bool xAxisShown = false, yAxisShown = false;
     Line xAxis, yAxis;                    // yAxis only when shown; the arrows at `to`
@@ -116,8 +116,9 @@ std::u16string axisText(const Graph& graph);
 // of 1, 2 or 5 × 10ⁿ, far enough apart for their numbers. A label lies
 // beside its own dot, nearer to it than to any other, inside the area and
 // off the axes, the curve, the dots, the other labels and the fixed texts;
-// it keeps off the dashed axis of symmetry and the ticks' numbers where it
-// can, and a number it covers is left out. A label with no such place is
+// it stays on its dot's side of an axis the dot is off, and keeps off the
+// dashed axis of symmetry and the ticks' numbers where it can; a number it,
+// a dot or a fixed text covers is left out. A label with no such place is
 // left out, its dot kept.
 View chooseView(const Input& input);
 

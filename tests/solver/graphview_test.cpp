@@ -317,7 +317,8 @@ TEST_P(Layout, LabelsKeepOffEachOtherTheDotsAndEveryText) {
     }
 }
 
-// A label reads as its own dot's: beside it, nearer to it than to any other.
+// A label reads as its own dot's: beside it, nearer to it than to any other,
+// on its side of the axes.
 // The usual area has room for the vertex's.
 TEST_P(Layout, EachLabelIsBesideItsOwnDot) {
     if (std::get<1>(GetParam()).height >= 200) {
@@ -327,6 +328,17 @@ TEST_P(Layout, EachLabelIsBesideItsOwnDot) {
         const Rect& label = view.labels[i];
         const double own = distanceTo(label, dotAt(picture, i));
         EXPECT_LE(own, 30) << "label " << i << " " << describe(label);
+        // No axis between it and a dot off that axis.
+        const Point p = dotAt(picture, i);
+        const double xAxis = view.py(0), yAxis = view.px(0);
+        if (std::abs(p.y - xAxis) > 1) {
+            EXPECT_TRUE(p.y < xAxis ? label.bottom() <= xAxis : label.y >= xAxis)
+                << "label " << i << " " << describe(label) << " across the x-axis";
+        }
+        if (view.yAxisShown && std::abs(p.x - yAxis) > 1) {
+            EXPECT_TRUE(p.x < yAxis ? label.right() <= yAxis : label.x >= yAxis)
+                << "label " << i << " " << describe(label) << " across the y-axis";
+        }
         for (std::size_t j = 0; j < view.marked.size(); ++j) {
             if (j == i || !view.marked[j]) continue;
             EXPECT_LT(own, distanceTo(label, dotAt(picture, j)))

@@ -184,7 +184,9 @@ void ParabolaView::paintAxes(QPainter& painter) const {
     if (m_view.yAxisShown) {
         painter.drawLine(at(m_view.yAxis.from), at(m_view.yAxis.to));
         painter.drawPolygon(polygon(m_view.yArrow));
-        painter.drawText(box(m_view.originLabel), Qt::AlignCenter, QStringLiteral("O"));
+        if (m_view.originLabel.width > 0) {
+            painter.drawText(box(m_view.originLabel), Qt::AlignCenter, QStringLiteral("O"));
+        }
         painter.drawText(box(m_view.yName), Qt::AlignCenter, QStringLiteral("y"));
     }
     painter.drawText(box(m_view.xName), Qt::AlignCenter, QStringLiteral("x"));

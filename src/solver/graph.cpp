@@ -44,16 +44,30 @@ Graph graphOf(const Work& work) {
     return graph;
 }
 
+namespace {
+
+math::Row ratioRow(const Ratio& r) { return mathtext::usualForm(RootValue{r.num, 0, 1, r.den}); }
+
+GraphPoint point(unsigned roles, math::Row x, math::Row y, long double xValue, long double yValue) {
+    GraphPoint out{roles, math::linear(x), math::linear(y), xValue, yValue};
+    out.xRow = std::move(x);
+    out.yRow = std::move(y);
+    return out;
+}
+
+}  // namespace
+
 std::vector<GraphPoint> graphPoints(const Graph& graph) {
     std::vector<GraphPoint> points;
     points.push_back(
-        {kVertex, ratioText(graph.h), ratioText(graph.k), valueOf(graph.h), valueOf(graph.k)});
+        point(kVertex, ratioRow(graph.h), ratioRow(graph.k), valueOf(graph.h), valueOf(graph.k)));
     for (const RootValue& x : graph.xIntercepts) {
         if (graph.k.num == 0) {
             points.front().roles |= kXIntercept;  // the one intercept is the vertex
             continue;
         }
-        points.push_back({kXIntercept, math::linear(mathtext::usualForm(x)), u"0", valueOf(x), 0});
+        points.push_back(
+            point(kXIntercept, mathtext::usualForm(x), math::number(0), valueOf(x), 0));
     }
     // The y-intercept is the vertex when h = 0, an x-intercept when c = 0.
     GraphPoint* same = nullptr;
@@ -64,7 +78,8 @@ std::vector<GraphPoint> graphPoints(const Graph& graph) {
     if (same) {
         same->roles |= kYIntercept;
     } else {
-        points.push_back({kYIntercept, u"0", ratioText(graph.c), 0, valueOf(graph.c)});
+        points.push_back(
+            point(kYIntercept, math::number(0), ratioRow(graph.c), 0, valueOf(graph.c)));
     }
     return points;
 }
@@ -85,13 +100,15 @@ long double valueOf(const RootValue& s) {
     return static_cast<long double>(exact) / ((static_cast<long double>(s.p) - radical) * q);
 }
 
-std::u16string ratioText(const Ratio& r) {
-    return math::linear(mathtext::usualForm(RootValue{r.num, 0, 1, r.den}));
-}
+std::u16string ratioText(const Ratio& r) { return math::linear(ratioRow(r)); }
 
 std::u16string functionText(const Graph& graph) {
     return math::linear(math::Line() << math::letter(u"y") << u'='
                                      << mathtext::polynomial(graph.a, graph.b, graph.c));
+}
+
+math::Row pointRow(const math::Row& x, const math::Row& y) {
+    return {math::group(math::Line() << x << u", " << y)};
 }
 
 std::u16string pointText(std::u16string_view x, std::u16string_view y) {

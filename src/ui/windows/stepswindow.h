@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
+
+#include "math/mathtree.h"
 
 #include "solver/graph.h"
 #include "solver/steps.h"
@@ -19,6 +22,7 @@ class QTimer;
 namespace zelmora {
 
 class ParabolaView;
+class StepsView;
 class qxbutton;
 class WindowDrag;
 
@@ -57,11 +61,15 @@ class StepsWindow : public QWidget {
     Q_OBJECT
 public:
     // One method's lines; `applies` is false where the method cannot solve
-    // this equation and its page only says why.
+    // this equation and its page only says why. With `rows`, one for each
+    // line, the lines are drawn typeset from them (stacked fractions, the
+    // radical's bar over its radicand, raised exponents); `lines` stays
+    // their text, as copied and read.
     struct Page {
         Method method = Method::Formula;
         QStringList lines;
         bool applies = true;
+        std::vector<math::Row> rows = {};
     };
 
     explicit StepsWindow(QWidget* parent = nullptr);
@@ -127,13 +135,14 @@ private:
     void placeBeside();
 
     QList<Page> m_pages;
-    QStringList m_steps;  // the shown page's lines
+    QStringList m_steps;            // the shown page's lines
+    std::vector<math::Row> m_rows;  // and its rows, where it has them
     // The method last chosen on the tab bar while the window is open.
     Method m_chosen = Method::Formula;
     QTabBar* m_methods = nullptr;
     artwork::Background m_background{QStringLiteral("about")};  // the About window's
     QLabel* m_title = nullptr;
-    QTextEdit* m_text = nullptr;
+    StepsView* m_text = nullptr;
     ParabolaView* m_parabola = nullptr;
     std::optional<QPoint> m_placedAt;  // where placeBeside last put it
     QLabel* m_copied = nullptr;

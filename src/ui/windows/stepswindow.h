@@ -30,8 +30,9 @@ class WindowDrag;
 // line, in the About window's look (its background picture on the system's
 // highlight-text colour) with the main window's rounded shape. The steps are
 // selectable text in the platform's UI face (with the system's CJK
-// fallback); a line too long for the window wraps, indented under its first
-// part, and more lines than fit scroll. 复制 (or Ctrl+Shift+C, the main
+// fallback), drawn typeset where the page has their rows (StepsView); a
+// line too long for the window wraps, indented under its first part, and
+// more lines than fit scroll. 复制 (or Ctrl+Shift+C, the main
 // window's own key, which it lends this window) puts them on the
 // clipboard, 关闭 and Esc hide the window (Dismissal), and it is dragged by
 // its surface like the main window. Beside the steps, the parabola of the

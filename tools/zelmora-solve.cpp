@@ -85,6 +85,7 @@
 
 #include "arith/conversions.h"
 #include "console.h"
+#include "math/linear.h"
 #include "solver/graph.h"
 #include "solver/solve.h"
 #include "start.h"
@@ -140,6 +141,12 @@ nlohmann::json jsonWork(const zelmora::Work& work) {
 
 nlohmann::json jsonRatio(const zelmora::Ratio& value) {
     return nlohmann::json::array({value.num, value.den});
+}
+
+nlohmann::json jsonLines(const std::vector<zelmora::math::Row>& lines) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const zelmora::math::Row& line : lines) array.push_back(toUtf8(zelmora::math::linear(line)));
+    return array;
 }
 
 nlohmann::json jsonLines(const std::vector<std::u16string>& lines) {
@@ -415,13 +422,14 @@ std::string resultText(const zelmora::SolveResult& result, zelmora::Detail detai
     out += "\n";
     if (result.steps) {
         out += "[steps]\n";
-        for (const std::u16string& step : result.steps->lines) out += toUtf8(step) + "\n";
+        for (const zelmora::math::Row& step : result.steps->lines)
+            out += toUtf8(zelmora::math::linear(step)) + "\n";
         // The other methods in textbook order, each under its name.
         for (zelmora::Method method : zelmora::methodsOf(*result.steps)) {
             if (method == zelmora::Method::Formula) continue;
             out += "[" + toUtf8(zelmora::methodName(method)) + "]\n";
-            for (const std::u16string& step : zelmora::linesOf(*result.steps, method))
-                out += toUtf8(step) + "\n";
+            for (const zelmora::math::Row& row : zelmora::linesOf(*result.steps, method))
+                out += toUtf8(zelmora::math::linear(row)) + "\n";
         }
         const zelmora::Graph graph = zelmora::graphOf(result.steps->work);
         out +=

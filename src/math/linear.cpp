@@ -135,6 +135,11 @@ std::u16string superscript(int n) {
     return out;
 }
 
+int superscriptDigit(char16_t ch) {
+    const std::size_t at = kSuperscripts.find(ch);
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
+}
+
 bool isSuperscript(char16_t ch) {
     return ch == kSuperscriptMinus || kSuperscripts.find(ch) != std::u16string_view::npos;
 }

@@ -26,6 +26,9 @@ std::u16string superscript(int n);
 // text holds anything else.
 bool readSuperscript(std::u16string_view text, int& value);
 
+// The digit a superscript digit stands for, or −1.
+int superscriptDigit(char16_t ch);
+
 // True for ⁰ to ⁹ and ⁻.
 bool isSuperscript(char16_t ch);
 

@@ -51,13 +51,13 @@ Node group(Row inside, char16_t open) {
     return node;
 }
 
-namespace {
-
 Node linearGroup(Row inside) {
     Node node = group(std::move(inside));
     node.linearOnly = true;
     return node;
 }
+
+namespace {
 
 // More than one term written together, or joined by × or ·.
 bool isProduct(const Row& row) {

@@ -62,6 +62,9 @@ Row surd(std::int64_t k, std::int64_t m);
 // «2²»: a number's square.
 Row squared(Row base);
 
+// Brackets only the linear text needs: «(3/2)x».
+Node linearGroup(Row inside);
+
 // A fraction: a side that is a sum (or a denominator that is a product) is
 // bracketed in the linear text only, «(4 ± 2√6) / 4», «(−b ± √Δ) / (2a)».
 Node over(Row numerator, Row denominator);

@@ -7,6 +7,7 @@
 
 #include "arith/solveerror.h"
 #include "arith/wideunsigned.h"
+#include "math/linear.h"
 
 namespace zelmora {
 namespace {
@@ -214,13 +215,6 @@ DecimalRoots decimalRootsIn(std::int32_t a, std::int32_t b, std::int32_t c) {
 
 std::u16string ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
-std::u16string superscript(int n) {
-    static constexpr char16_t kDigits[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
-    std::u16string text = n < 0 ? u"⁻" : u"";
-    for (char digit : std::to_string(n < 0 ? -n : n)) text += kDigits[digit - '0'];
-    return text;
-}
-
 }  // namespace
 
 DecimalRoots decimalRoots(std::int32_t a, std::int32_t b, std::int32_t c) {
@@ -246,7 +240,7 @@ std::u16string decimalText(const RoundedRoot& root) {
         if (count > 1) text.append(".").append(digits, 1);
         std::u16string scientific = ascii(text);
         scientific += u"×10";
-        scientific += superscript(lead);
+        scientific += math::superscript(lead);
         return scientific;
     }
     const int whole = count + root.exponent;  // digits before the point

@@ -8,13 +8,13 @@
 
 #include "arith/conversions.h"
 #include "arith/solveerror.h"
+#include "math/linear.h"
 #include "solver/mathtext.h"
 
 namespace zelmora {
 
 namespace {
 
-using mathtext::kMinus;
 
 // Past this degree an expression is not multiplied out: it is no quadratic
 // whatever cancels later.
@@ -22,7 +22,6 @@ constexpr int kHighestDegree = 64;
 // Deeper parentheses than this are refused, which bounds the recursion.
 constexpr int kDeepestGroup = 64;
 
-constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
 
 // ---- exact arithmetic on 64-bit fractions, failing rather than wrapping ----
 
@@ -142,10 +141,7 @@ bool isDivide(char16_t ch) { return ch == u'/' || ch == u'÷'; }
 bool isMinus(char16_t ch) { return ch == u'-' || ch == 0x2212 || ch == 0x2013; }
 bool isOpen(char16_t ch) { return ch == u'(' || ch == u'['; }
 bool isClose(char16_t ch) { return ch == u')' || ch == u']'; }
-int superscriptDigit(char16_t ch) {
-    const std::size_t at = kSuperscripts.find(ch);
-    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
-}
+int superscriptDigit(char16_t ch) { return math::superscriptDigit(ch); }
 bool isLetter(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
 
 std::u16string one(char16_t ch) { return std::u16string(1, ch); }
@@ -471,58 +467,42 @@ Polynomial expand(const Expr& e) {
 
 // ---- writing ----
 
-std::u16string superscript(int n) {
-    std::u16string digits;
-    for (char ch : std::to_string(n)) digits += kSuperscripts[static_cast<std::size_t>(ch - '0')];
-    return digits;
-}
-
-bool startsWithDigit(const std::u16string& text) { return !text.empty() && isDigit(text.front()); }
-
-std::u16string show(const Expr& e) {
-    std::u16string out;
+math::Row show(const Expr& e) {
+    math::Row out;
     switch (e.kind) {
         case Expr::Kind::Number:
-            out = numberText(e.number);
+            out = math::number(e.number);
             break;
         case Expr::Kind::X:
-            out = u"x";
+            out = {math::letter(u"x")};
             break;
         case Expr::Kind::Sum:
             for (const Expr::Part& term : e.parts) {
-                if (out.empty()) {
-                    if (term.inverse) out += kMinus;
-                } else {
-                    out += term.inverse ? u" − " : u" + ";
-                }
-                out += show(*term.expr);
+                if (term.inverse || !out.empty()) out.push_back(math::sign(term.inverse ? u'−' : u'+'));
+                const math::Row next = show(*term.expr);
+                out.insert(out.end(), next.begin(), next.end());
             }
             break;
         case Expr::Kind::Product:
             for (const Expr::Part& factor : e.parts) {
-                const std::u16string next = show(*factor.expr);
+                math::Row next = show(*factor.expr);
                 if (factor.inverse) {
-                    out += u'/';
-                } else if (!out.empty() && startsWithDigit(next)) {
-                    out += u'×';  // 2×3 and x×3; 2x, 3(x − 1) and x²(x + 1) need none
+                    // What comes before is the numerator: «x²/2».
+                    out = {math::over(std::move(out), std::move(next))};
+                    continue;
                 }
-                out += next;
+                if (!out.empty() && next.front().kind == math::Kind::Number) {
+                    out.push_back(math::sign(u'×'));  // 2×3 and x×3; 2x, 3(x − 1) and x²(x + 1) need none
+                }
+                out.insert(out.end(), next.begin(), next.end());
             }
             break;
         case Expr::Kind::Power:
-            out = show(*e.parts[0].expr) + superscript(e.exponent);
+            out = {math::power(show(*e.parts[0].expr), math::number(e.exponent))};
             break;
     }
-    if (e.grouped) return u"(" + out + u")";
+    if (e.grouped) return {math::group(std::move(out))};
     return out;
-}
-
-std::u16string powerOfX(int power) {
-    if (power == 0) return u"";
-    if (power == 1) return u"x";
-    std::u16string text(u"x");  // appended: see mathtext::number()
-    text.append(superscript(power));
-    return text;
 }
 
 // Multiplied by the least common denominator of the coefficients.
@@ -598,7 +578,7 @@ EquationError notQuadratic(const Polynomial& general) {
     } else if (general.size() == 2) {
         const Ratio root = mul(negated(general[0]), normal(general[1].den, general[1].num));
         error.lines.push_back(u"整理后是 " + form + u"，这是一元一次方程，x = " +
-                              mathtext::fraction(root));
+                              math::linear(mathtext::fraction(root)));
     } else {
         static constexpr std::u16string_view kDegrees[] = {u"三", u"四", u"五", u"六",
                                                            u"七", u"八", u"九"};
@@ -628,29 +608,26 @@ EquationError plainError(EquationFault fault, std::u16string line) {
     return error;
 }
 
-std::u16string generalFormText(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return mathtext::polynomial({a, 1}, {b, 1}, {c, 1}) + u" = 0";
-}
-
 // The lines a textbook writes from the typed equation to its general form.
-std::vector<std::u16string> linesToGeneralForm(const TypedEquation& eq, const Polynomial& left,
-                                               const Polynomial& right, std::int64_t m) {
-    std::vector<std::u16string> lines;
+std::vector<math::Row> linesToGeneralForm(const TypedEquation& eq, const Polynomial& left,
+                                          const Polynomial& right, std::int64_t m) {
+    using math::Line;
+    std::vector<math::Row> lines;
     if (typedInGeneralForm(eq)) return lines;
-    const std::u16string general = generalFormText(eq.a, eq.b, eq.c);
+    const math::Row general = mathtext::generalForm(eq.a, eq.b, eq.c);
     if (m != 1) {
         const Polynomial l = scaled(left, {m, 1}), r = scaled(right, {m, 1});
-        const std::u16string cleared = shownPolynomial(l) + u" = " + shownPolynomial(r);
-        lines.push_back(u"去分母，两边同乘 " + numberText(m) + u"，得 " + cleared);
-        if (cleared != general) lines.push_back(u"移项，得 " + general);
+        const math::Row cleared = Line() << polynomialRow(l) << u'=' << polynomialRow(r);
+        lines.push_back(Line() << u"去分母，两边同乘 " << math::number(m) << u"，得 " << cleared);
+        if (cleared != general) lines.push_back(Line() << u"移项，得 " << general);
         return lines;
     }
     if (hasGroups(*eq.left) || hasGroups(*eq.right)) {
-        lines.push_back(u"整理，得 " + general);
+        lines.push_back(Line() << u"整理，得 " << general);
     } else if (!right.empty()) {
-        lines.push_back(u"移项，得 " + general);
+        lines.push_back(Line() << u"移项，得 " << general);
     } else {
-        lines.push_back(u"合并同类项，得 " + general);
+        lines.push_back(Line() << u"合并同类项，得 " << general);
     }
     return lines;
 }
@@ -743,7 +720,9 @@ Polynomial times(const Polynomial& x, Ratio y) { return scaled(x, y); }
 Ratio coefficient(const Polynomial& p, int power) { return zelmora::coefficient(p, power); }
 }  // namespace exact
 
-std::u16string shownExpr(const Expr& expr) { return show(expr); }
+std::u16string shownExpr(const Expr& expr) { return math::linear(show(expr)); }
+
+math::Row exprRow(const Expr& expr) { return show(expr); }
 
 Polynomial expanded(const Expr& expr) {
     try {
@@ -757,13 +736,14 @@ Polynomial expanded(const Expr& expr) {
     }
 }
 
-std::u16string shownPolynomial(const Polynomial& p) {
-    std::u16string out;
-    for (int power = degreeOf(p); power >= 0; --power) {
-        mathtext::appendTerm(out, coefficient(p, power), powerOfX(power));
-    }
-    return out.empty() ? u"0" : out;
+math::Row polynomialRow(const Polynomial& p) {
+    math::Row out;
+    for (int power = degreeOf(p); power >= 0; --power)
+        mathtext::appendTerm(out, coefficient(p, power), power);
+    return out.empty() ? math::number(0) : out;
 }
+
+std::u16string shownPolynomial(const Polynomial& p) { return math::linear(polynomialRow(p)); }
 
 EquationRead readEquation(std::u16string_view typed) {
     const std::u16string folded = foldFullWidth(typed);
@@ -776,7 +756,8 @@ EquationRead readEquation(std::u16string_view typed) {
         error.lines[0] = marked(typed, *error.at, error.length) + u"：" + error.lines[0];
         return {std::nullopt, std::move(error)};
     }
-    eq.shown = show(*eq.left) + u" = " + show(*eq.right);
+    eq.shownRow = math::Line() << show(*eq.left) << u'=' << show(*eq.right);
+    eq.shown = math::linear(eq.shownRow);
     if (std::optional<EquationError> error = reduce(eq)) {
         error->lines.insert(error->lines.begin(), u"方程 " + eq.shown);
         error->shown = eq.shown;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "math/mathtree.h"
 #include "solver/steps.h"
 
 // An equation in x as a student types it from the book: «(2x + 1)² = 9»,
@@ -66,14 +67,15 @@ struct TypedEquation {
     std::unique_ptr<Expr> right;  // 0 when no «=» was typed
     bool hadEquals = false;
     bool flipped = false;  // the general form is right − left: x² was typed on the right only
-    std::u16string shown;  // in the steps' notation: «(2x + 1)² = 9»
+    math::Row shownRow;    // as the steps write it: «(2x + 1)² = 9»
+    std::u16string shown;  // its linear text
     // The general form's whole coefficients: the typed left side minus the
     // right (or the reverse, so that a > 0 when x² was typed on the right
     // only) times the least common denominator of its coefficients.
     std::int32_t a = 0, b = 0, c = 0;
     // The lines that take the typed equation to a x² + b x + c = 0; none
     // when it was typed in that form.
-    std::vector<std::u16string> toGeneralForm;
+    std::vector<math::Row> toGeneralForm;
 };
 
 struct EquationRead {
@@ -100,6 +102,9 @@ std::optional<std::u16string> ownTermCoefficient(std::u16string_view boxText, in
 // The expression in the steps' notation: «3x(x − 1)», «(2x + 1)²», «x²/2».
 std::u16string shownExpr(const Expr& expr);
 
+// The expression as the steps write it.
+math::Row exprRow(const Expr& expr);
+
 // The expression multiplied out; fails (SolveError) beyond 64 bits or when
 // dividing by a polynomial with x.
 Polynomial expanded(const Expr& expr);
@@ -118,7 +123,10 @@ Ratio coefficient(const Polynomial& p, int power);
 inline int degree(const Polynomial& p) { return static_cast<int>(p.size()) - 1; }
 }  // namespace exact
 
-// The polynomial in the steps' notation, highest power first: «2x² − 4x − 3».
+// The polynomial as the steps write it, highest power first: «2x² − 4x − 3».
+math::Row polynomialRow(const Polynomial& p);
+
+// Its linear text.
 std::u16string shownPolynomial(const Polynomial& p);
 
 }  // namespace zelmora

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "math/linear.h"
 #include "solver/mathtext.h"
 
 namespace zelmora {
@@ -70,7 +71,7 @@ std::vector<GraphPoint> graphPoints(const Graph& graph) {
             points.front().roles |= kXIntercept;  // the one intercept is the vertex
             continue;
         }
-        points.push_back({kXIntercept, mathtext::usualForm(x), u"0", valueOf(x), 0});
+        points.push_back({kXIntercept, math::linear(mathtext::usualForm(x)), u"0", valueOf(x), 0});
     }
     // The y-intercept is the vertex when h = 0, an x-intercept when c = 0.
     GraphPoint* same = nullptr;
@@ -103,7 +104,7 @@ long double valueOf(const RootValue& s) {
 }
 
 std::u16string ratioText(const Ratio& r) {
-    return mathtext::usualForm(RootValue{r.num, 0, 1, r.den});
+    return math::linear(mathtext::usualForm(RootValue{r.num, 0, 1, r.den}));
 }
 
 std::u16string functionText(const Graph& graph) {

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "arith/conversions.h"
-
 namespace zelmora::mathtext {
+
+using math::Line;
 
 Ratio ratio(std::int64_t num, std::int64_t den) {
     const std::int64_t g = std::gcd(num, den);
@@ -15,75 +15,87 @@ Ratio ratio(std::int64_t num, std::int64_t den) {
     return {num, den};
 }
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal
-// joined to the front of a temporary string.
-std::u16string number(std::int64_t value) {
-    if (value >= 0) return numberText(value);
-    std::u16string text(kMinus);
-    text.append(numberText(-value));
-    return text;
+Row fraction(Ratio value) { return math::fraction(value.num, value.den); }
+
+Row powerOfX(int power) {
+    if (power == 0) return {};
+    if (power == 1) return {math::letter(u"x")};
+    return {math::power({math::letter(u"x")}, math::number(power))};
 }
 
-std::u16string substituted(std::int64_t value) {
-    if (value >= 0) return number(value);
-    std::u16string text(u"(");
-    text.append(number(value)).append(u")");
-    return text;
-}
-
-std::u16string fraction(Ratio value) {
-    if (value.den == 1) return number(value.num);
-    return number(value.num) + u"/" + numberText(value.den);
-}
-
-std::u16string surd(std::int64_t k, std::int64_t m) {
-    return (k == 1 ? std::u16string() : number(k)) + u"√" + number(m);
-}
-
-void appendTerm(std::u16string& out, Ratio coefficient, std::u16string_view power) {
+void appendTerm(Row& out, Ratio coefficient, int power) {
     if (coefficient.num == 0) return;
     const bool first = out.empty();
     const Ratio size{std::abs(coefficient.num), coefficient.den};
-    if (coefficient.num < 0) out += first ? u"−" : u" − ";
-    if (coefficient.num > 0 && !first) out += u" + ";
-    if (power.empty() || size.den == 1) {
-        if (size.num != 1 || size.den != 1 || power.empty()) out += fraction(size);
+    if (coefficient.num < 0 || !first) out.push_back(math::sign(coefficient.num < 0 ? u'−' : u'+'));
+    if (power == 0 || size.den == 1) {
+        if (size.num != 1 || size.den != 1 || power == 0) {
+            const Row written = fraction(size);
+            out.insert(out.end(), written.begin(), written.end());
+        }
     } else {
-        // Appended piece by piece: see number().
-        out += u'(';
-        out += fraction(size);
-        out += u')';
+        out.push_back(math::linearGroup(fraction(size)));
     }
-    out += power;
+    const Row x = powerOfX(power);
+    out.insert(out.end(), x.begin(), x.end());
 }
 
-std::u16string polynomial(Ratio a, Ratio b, Ratio c) {
-    std::u16string out;
-    appendTerm(out, a, u"x²");
-    appendTerm(out, b, u"x");
-    appendTerm(out, c, u"");
-    return out.empty() ? u"0" : out;
+Row polynomial(Ratio a, Ratio b, Ratio c) {
+    Row out;
+    appendTerm(out, a, 2);
+    appendTerm(out, b, 1);
+    appendTerm(out, c, 0);
+    return out.empty() ? math::number(0) : out;
 }
 
-std::u16string usualForm(const RootValue& value) {
+Row generalForm(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return Line() << polynomial({a, 1}, {b, 1}, {c, 1}) << u'=' << math::number(0);
+}
+
+Row usualForm(const RootValue& value) {
     const RootValue root = reduced(value);
     const std::int64_t k = std::abs(root.k);
-    std::u16string numerator;
+    Line numerator;
     if (k == 0) {
-        numerator = number(root.p);
-    } else if (root.p == 0) {
-        numerator = (root.k < 0 ? std::u16string(kMinus) : u"") + surd(k, root.m);
-    } else {
-        numerator = number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(k, root.m);
+        if (root.q != 1) return math::fraction(root.p, root.q);
+        return math::number(root.p);
     }
+    if (root.p == 0) {
+        if (root.k < 0) numerator << u'−';
+    } else {
+        numerator << math::number(root.p) << (root.k < 0 ? u'−' : u'+');
+    }
+    numerator << math::surd(k, root.m);
     if (root.q == 1) return numerator;
-    if (k != 0 && root.p != 0) return u"(" + numerator + u") / " + number(root.q);
-    return numerator + u"/" + number(root.q);
+    if (root.p == 0 && root.k < 0) {
+        // −√2/2: the sign before the fraction.
+        return Line() << u'−' << math::over(math::surd(k, root.m), math::number(root.q));
+    }
+    return {math::over(numerator, math::number(root.q))};
 }
 
-std::u16string rootsLine(const RootPair& roots) {
-    if (sameNumber(roots.x1, roots.x2)) return u"x₁ = x₂ = " + usualForm(roots.x1);
-    return u"x₁ = " + usualForm(roots.x1) + u"，x₂ = " + usualForm(roots.x2);
+Row rootsLine(const RootPair& roots) {
+    if (sameNumber(roots.x1, roots.x2)) {
+        return Line() << math::letter(u"x", u"1") << u'=' << math::letter(u"x", u"2") << u'='
+                      << usualForm(roots.x1);
+    }
+    return Line() << math::letter(u"x", u"1") << u'=' << usualForm(roots.x1) << u"，"
+                  << math::letter(u"x", u"2") << u'=' << usualForm(roots.x2);
+}
+
+Row clearedLine(const Work& w) {
+    return Line() << u"去分母，方程两边同乘 " << math::number(w.scale) << u"，得 "
+                  << generalForm(w.a, w.b, w.c);
+}
+
+void Lines::add(Row line) {
+    if (m_lines.empty()) line.insert(line.begin(), math::words(u"解："));
+    // «解：» and words right after it are one run of words.
+    if (line.size() > 1 && line[0].kind == math::Kind::Words && line[1].kind == math::Kind::Words) {
+        line[0].text += line[1].text;
+        line.erase(line.begin() + 1);
+    }
+    m_lines.push_back(std::move(line));
 }
 
 }  // namespace zelmora::mathtext

@@ -4,46 +4,61 @@
 #include <string>
 #include <string_view>
 
+#include "math/mathtree.h"
 #include "solver/rootvalue.h"
 #include "solver/steps.h"
 
-// How the worked solutions write numbers and terms in math notation: the
-// minus sign U+2212, negative values substituted in parentheses, k√m, a
-// term's coefficient 1 left out. Shared by every method's steps.
+// How the worked solutions write numbers and terms: negative values
+// substituted in brackets, k√m, a term's coefficient 1 left out. Shared by
+// every method's steps; each gives a row of the math tree.
 namespace zelmora::mathtext {
 
-inline constexpr std::u16string_view kMinus = u"−";  // U+2212, the minus sign of math
+using math::Row;
+
 inline constexpr std::u16string_view kNoSquareIsNegative =
     u"因为任何实数的平方都不会是负数，所以原方程没有实数根";
 
 // num/den reduced, the sign on the numerator. Expects den ≠ 0.
 Ratio ratio(std::int64_t num, std::int64_t den);
 
-// «−3», «7».
-std::u16string number(std::int64_t value);
-
-// A value substituted into a formula: negative ones in parentheses.
-std::u16string substituted(std::int64_t value);
-
 // «2», «−3/2».
-std::u16string fraction(Ratio value);
+Row fraction(Ratio value);
 
-// k√m, with k = 1 left out.
-std::u16string surd(std::int64_t k, std::int64_t m);
+// x to the power: nothing for 0, «x» for 1, «x²».
+Row powerOfX(int power);
 
 // Appends one term of a polynomial as students write it: the coefficient 1
-// or −1 without its 1, the sign as an operator after the first term, a
-// fraction before a power in parentheses («(3/2)x»), a zero term left out.
-void appendTerm(std::u16string& out, Ratio coefficient, std::u16string_view power);
+// or −1 without its 1, the sign joining it after the first term, a fraction
+// before a power bracketed in the linear text («(3/2)x»), a zero term left
+// out.
+void appendTerm(Row& out, Ratio coefficient, int power);
 
 // a x² + b x + c, «0» when all three are 0.
-std::u16string polynomial(Ratio a, Ratio b, Ratio c);
+Row polynomial(Ratio a, Ratio b, Ratio c);
+
+// a x² + b x + c = 0 of whole coefficients.
+Row generalForm(std::int64_t a, std::int64_t b, std::int64_t c);
 
 // The root in its usual terms: no common factor, the denominator positive,
 // a zero term and a denominator of 1 left out: «(3 + 3√2) / 2», «−√2/2».
-std::u16string usualForm(const RootValue& value);
+Row usualForm(const RootValue& value);
 
 // «x₁ = 3/2，x₂ = 1», or «x₁ = x₂ = 1» for equal roots, in usual terms.
-std::u16string rootsLine(const RootPair& roots);
+Row rootsLine(const RootPair& roots);
+
+// «去分母，方程两边同乘 6，得 3x² − 2x − 6 = 0»: the typed fractions cleared
+// by their common denominator (never below 2).
+Row clearedLine(const Work& w);
+
+// The first line of a method begins with «解：».
+class Lines {
+public:
+    void add(Row line);
+    bool empty() const { return m_lines.empty(); }
+    std::vector<Row> take() { return std::move(m_lines); }
+
+private:
+    std::vector<Row> m_lines;
+};
 
 }  // namespace zelmora::mathtext

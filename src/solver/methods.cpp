@@ -4,7 +4,6 @@
 #include <numeric>
 #include <utility>
 
-#include "arith/conversions.h"
 #include "solver/mathtext.h"
 
 namespace zelmora::methods {
@@ -12,69 +11,69 @@ namespace zelmora::methods {
 namespace {
 
 using namespace mathtext;
+using math::Line;
 
 constexpr Ratio kOne{1, 1};
 constexpr Ratio kZero{0, 1};
 
-// The lines of one method: the first starts with 解：, after clearing the
-// fractions where some were typed.
-class Lines {
-public:
-    explicit Lines(const Work& w) {
-        if (w.scale != 1) {
-            add(u"去分母，方程两边同乘 " + numberText(w.scale) + u"：" +
-                polynomial({w.a, 1}, {w.b, 1}, {w.c, 1}) + u" = 0");
-        }
-    }
-    void add(std::u16string line) {
-        m_lines.push_back(m_lines.empty() ? u"解：" + line : std::move(line));
-    }
-    bool empty() const { return m_lines.empty(); }
-    std::vector<std::u16string> take() { return std::move(m_lines); }
+// A method's lines, after clearing the fractions where some were typed.
+Lines opened(const Work& w) {
+    Lines lines;
+    if (w.scale != 1) lines.add(clearedLine(w));
+    return lines;
+}
 
-private:
-    std::vector<std::u16string> m_lines;
-};
+Row x() { return {math::letter(u"x")}; }
+
+// √k as written first: «√(3/2)», «√8».
+Row writtenRoot(Ratio k) { return {math::root(fraction(k))}; }
 
 // √k for k = Δ / (2a)² ≥ 0 as written first («√(3/2)», «√8») and = its
 // simplified form with a whole denominator («√6/2», «2√2») where that
-// differs: √k = √Δ / 2|a|.
-std::u16string rootOfK(const Work& w, Ratio k) {
-    const std::u16string written = k.den == 1 ? u"√" + number(k.num) : u"√(" + fraction(k) + u")";
+// differs: √k = √Δ / 2|a|. The ± before each.
+Row rootOfK(const Work& w, Ratio k) {
+    const Row written = writtenRoot(k);
     const std::int64_t twoA = 2 * std::abs(std::int64_t{w.a});
     const std::int64_t g = std::gcd(std::int64_t{w.rootOutside}, twoA);
     const std::int64_t outside = w.rootOutside / g;
     const std::int64_t den = twoA / g;
-    std::u16string simplified;
+    Row simplified;
     if (w.rootInside == 1) {
         simplified = fraction({outside, den});
+    } else if (den != 1) {
+        simplified = {math::over(math::surd(outside, w.rootInside), math::number(den))};
     } else {
-        simplified = surd(outside, w.rootInside);
-        if (den != 1) simplified += u"/" + numberText(den);
+        simplified = math::surd(outside, w.rootInside);
     }
-    return written == simplified ? written : written + u" = ±" + simplified;
+    Line out;
+    out << u'±' << written;
+    if (written != simplified) out << u'=' << u'±' << simplified;
+    return out;
 }
 
 // «1²», «(3/4)²»: the square of a value's size.
-std::u16string squareOf(Ratio value) {
+Row squareOf(Ratio value) {
     const Ratio size{std::abs(value.num), value.den};
-    if (size.den == 1) return number(size.num) + u"²";
-    return u"(" + fraction(size) + u")²";
+    if (size.den == 1) return math::squared(math::number(size.num));
+    return math::squared({math::group(fraction(size))});
 }
 
+// p x + q.
+Row linearOf(std::int64_t p, std::int64_t q) { return polynomial(kZero, {p, 1}, {q, 1}); }
+
 // p x + q as a factor: «x», «(2x − 3)».
-std::u16string factorText(std::int64_t p, std::int64_t q) {
-    const std::u16string inner = polynomial(kZero, {p, 1}, {q, 1});
-    return q == 0 && p == 1 ? inner : u"(" + inner + u")";
+Row factorOf(std::int64_t p, std::int64_t q) {
+    if (q == 0 && p == 1) return x();
+    return {math::group(linearOf(p, q))};
 }
 
 // p x + q = 0, the factor set to zero.
-std::u16string factorZero(std::int64_t p, std::int64_t q) {
-    return polynomial(kZero, {p, 1}, {q, 1}) + u" = 0";
+Row factorZero(std::int64_t p, std::int64_t q) {
+    return Line() << linearOf(p, q) << u'=' << math::number(0);
 }
 
 // The factor d x − n that a rational root n/d gives.
-std::pair<std::int64_t, std::int64_t> factorOf(const RootValue& root) {
+std::pair<std::int64_t, std::int64_t> factorOfRoot(const RootValue& root) {
     const RootValue usual = reduced(root);
     return {usual.q, -usual.p};
 }
@@ -82,10 +81,11 @@ std::pair<std::int64_t, std::int64_t> factorOf(const RootValue& root) {
 }  // namespace
 
 CompletedSquare completedSquare(const Work& w, const std::optional<RootPair>& roots) {
-    Lines lines(w);
+    Lines lines = opened(w);
     if (w.b == 0) {
         // a x² + c = 0 is solved by taking the square root as it stands.
-        lines.add(u"一次项系数 b = 0，方程中没有一次项，不需要配方，请用直接开平方法");
+        lines.add(Line() << u"一次项系数 " << math::letter(u"b") << u'=' << math::number(0)
+                         << u"，方程中没有一次项，不需要配方，请用直接开平方法");
         return {lines.take(), kZero, ratio(-std::int64_t{w.c}, w.a)};
     }
     const Ratio b = ratio(w.b, w.a);
@@ -93,86 +93,92 @@ CompletedSquare completedSquare(const Work& w, const std::optional<RootPair>& ro
     const Ratio h = ratio(w.b, 2 * std::int64_t{w.a});
     const Ratio k = ratio(w.delta, 4 * std::int64_t{w.a} * w.a);
     if (w.c != 0) {
-        lines.add(u"移项，得 " + polynomial({w.a, 1}, {w.b, 1}, kZero) + u" = " +
-                  number(-std::int64_t{w.c}));
+        lines.add(Line() << u"移项，得 " << polynomial({w.a, 1}, {w.b, 1}, kZero) << u'='
+                         << math::number(-std::int64_t{w.c}));
     }
     if (w.a != 1) {
-        lines.add(u"二次项系数化为 1，得 " + polynomial(kOne, b, kZero) + u" = " + fraction(moved));
+        lines.add(Line() << u"二次项系数化为 1，得 " << polynomial(kOne, b, kZero) << u'='
+                         << fraction(moved));
     }
-    if (lines.empty()) lines.add(polynomial(kOne, b, kZero) + u" = 0");
+    if (lines.empty()) lines.add(Line() << polynomial(kOne, b, kZero) << u'=' << math::number(0));
 
-    std::u16string side = u"x";  // x + h
-    if (w.b != 0) {
-        side = polynomial(kZero, kOne, h);
-        const std::u16string square = squareOf(h);
-        const std::u16string right = moved.num != 0 ? fraction(moved) + u" + " + square : square;
-        lines.add(u"配方，得 " + polynomial(kOne, b, kZero) + u" + " + square + u" = " + right);
-        lines.add(u"即 (" + side + u")² = " + fraction(k));
-    }
+    const Row side = polynomial(kZero, kOne, h);  // x + h
+    const Row square = squareOf(h);
+    Line right;
+    if (moved.num != 0) right << fraction(moved) << u'+';
+    right << square;
+    lines.add(Line() << u"配方，得 " << polynomial(kOne, b, kZero) << u'+' << square << u'='
+                     << right.row());
+    lines.add(Line() << u"即 " << math::squared({math::group(side)}) << u'=' << fraction(k));
     if (k.num < 0) {
-        lines.add(std::u16string(mathtext::kNoSquareIsNegative));
+        lines.add(Line() << kNoSquareIsNegative);
     } else if (k.num == 0) {
-        lines.add(u"开平方，得 " + side + u" = 0");
-        lines.add(mathtext::rootsLine(*roots));
+        lines.add(Line() << u"开平方，得 " << side << u'=' << math::number(0));
+        lines.add(rootsLine(*roots));
     } else {
-        lines.add(u"开平方，得 " + side + u" = ±" + rootOfK(w, k));
-        lines.add(mathtext::rootsLine(*roots));
+        lines.add(Line() << u"开平方，得 " << side << u'=' << rootOfK(w, k));
+        lines.add(rootsLine(*roots));
     }
     return {lines.take(), h, k};
 }
 
 RootTaken rootTaken(const Work& w, const std::optional<RootPair>& roots) {
-    Lines lines(w);
+    Lines lines = opened(w);
     const Ratio k = ratio(-std::int64_t{w.c}, w.a);
+    const Row xSquared = powerOfX(2);
     if (w.c != 0) {
-        lines.add(u"移项，得 " + polynomial({w.a, 1}, kZero, kZero) + u" = " +
-                  number(-std::int64_t{w.c}));
+        lines.add(Line() << u"移项，得 " << polynomial({w.a, 1}, kZero, kZero) << u'='
+                         << math::number(-std::int64_t{w.c}));
     }
-    if (w.a != 1) lines.add(u"二次项系数化为 1，得 x² = " + fraction(k));
-    if (lines.empty()) lines.add(u"x² = 0");
+    if (w.a != 1) lines.add(Line() << u"二次项系数化为 1，得 " << xSquared << u'=' << fraction(k));
+    if (lines.empty()) lines.add(Line() << xSquared << u'=' << math::number(0));
     if (k.num < 0) {
-        lines.add(std::u16string(mathtext::kNoSquareIsNegative));
+        lines.add(Line() << kNoSquareIsNegative);
     } else if (k.num == 0) {
-        lines.add(u"开平方，得 x = 0");
-        lines.add(mathtext::rootsLine(*roots));
+        lines.add(Line() << u"开平方，得 " << x() << u'=' << math::number(0));
+        lines.add(rootsLine(*roots));
     } else {
-        lines.add(u"开平方，得 x = ±" + rootOfK(w, k));
-        lines.add(mathtext::rootsLine(*roots));
+        lines.add(Line() << u"开平方，得 " << x() << u'=' << rootOfK(w, k));
+        lines.add(rootsLine(*roots));
     }
     return {lines.take(), k};
 }
 
 Factored factored(const Work& w, const std::optional<RootPair>& roots) {
+    const Row delta = Line() << math::letter(u"Δ") << u'=' << math::number(w.delta);
     if (w.delta < 0) {
-        return {{u"Δ = " + number(w.delta) + u" < 0，方程没有实数根，不能因式分解"}, std::nullopt};
+        return {{Line() << delta << u'<' << math::number(0) << u"，方程没有实数根，不能因式分解"},
+                std::nullopt};
     }
     if (w.rootInside != 1) {
         // Without a term in x the square root is taken directly.
         const std::u16string_view instead = w.b == 0 ? u"请用直接开平方法" : u"请用公式法或配方法";
-        return {{u"Δ = " + number(w.delta) + u" 不是完全平方数，方程不能在有理数范围内因式分解，" +
-                 std::u16string(instead)},
+        return {{Line() << delta << u" 不是完全平方数，方程不能在有理数范围内因式分解，" << instead},
                 std::nullopt};
     }
-    Lines lines(w);
+    Lines lines = opened(w);
     std::int64_t content = std::gcd(std::gcd(std::int64_t{w.a}, std::int64_t{w.b}), w.c);
     if (w.a < 0) content = -content;
     const Ratio a{w.a / content, 1}, b{w.b / content, 1}, c{w.c / content, 1};
-    const std::u16string divided = polynomial(a, b, c) + u" = 0";
-    if (content != 1) lines.add(u"两边同除以 " + number(content) + u"，得 " + divided);
+    if (content != 1) {
+        lines.add(Line() << u"两边同除以 " << math::number(content) << u"，得 " << polynomial(a, b, c)
+                         << u'=' << math::number(0));
+    }
 
-    auto [p, q] = factorOf(roots->x1);
-    auto [r, s] = factorOf(roots->x2);
+    auto [p, q] = factorOfRoot(roots->x1);
+    auto [r, s] = factorOfRoot(roots->x2);
     if (w.delta == 0) {
         if (q == 0) {
             // a x² = 0: x² is x·x.
-            if (content == 1) lines.add(u"x² = 0");
-            lines.add(u"即 x·x = 0");
+            if (content == 1) lines.add(Line() << powerOfX(2) << u'=' << math::number(0));
+            lines.add(Line() << u"即 " << x() << u'·' << x() << u'=' << math::number(0));
         } else {
-            lines.add(u"用完全平方公式，得 " + factorText(p, q) + u"² = 0");
+            lines.add(Line() << u"用完全平方公式，得 " << math::squared(factorOf(p, q)) << u'='
+                             << math::number(0));
         }
         lines.add(factorZero(p, q));
     } else {
-        std::u16string way = u"用十字相乘法，得 ";
+        std::u16string_view way = u"用十字相乘法，得 ";
         if (c.num == 0) {
             // The factor x first: x(2x − 3).
             if (q != 0) {
@@ -186,14 +192,15 @@ Factored factored(const Work& w, const std::optional<RootPair>& roots) {
                 std::swap(p, r);
                 std::swap(q, s);
             }
-            const std::u16string dx = p == 1 ? u"x" : u"(" + number(p) + u"x)";
-            lines.add(dx + u"² − " + number(q) + u"² = 0");
+            const Row dx = p == 1 ? x() : Row{math::group(Line() << math::number(p) << x())};
+            lines.add(Line() << math::squared(dx) << u'−' << math::squared(math::number(q)) << u'='
+                             << math::number(0));
             way = u"用平方差公式，得 ";
         }
-        lines.add(way + factorText(p, q) + factorText(r, s) + u" = 0");
-        lines.add(factorZero(p, q) + u" 或 " + factorZero(r, s));
+        lines.add(Line() << way << factorOf(p, q) << factorOf(r, s) << u'=' << math::number(0));
+        lines.add(Line() << factorZero(p, q) << u" 或 " << factorZero(r, s));
     }
-    lines.add(mathtext::rootsLine(*roots));
+    lines.add(rootsLine(*roots));
     return {lines.take(), Factors{content, p, q, r, s}};
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "arith/conversions.h"
+#include "math/linear.h"
 #include "arith/solveerror.h"
 #include "solver/mathtext.h"
 
@@ -14,7 +15,6 @@ namespace zelmora::shapes {
 namespace {
 
 using mathtext::fraction;
-using mathtext::kMinus;
 
 constexpr Ratio kOne{1, 1};
 constexpr Ratio kZero{0, 1};
@@ -85,62 +85,53 @@ std::optional<Factoring> factoring(const Expr& term) {
     return out;
 }
 
-// The expression without the parentheses around it: «2x + 1».
-std::u16string inner(const Expr& e) {
-    const std::u16string shown = shownExpr(e);
-    if (e.grouped && shown.size() >= 2) return shown.substr(1, shown.size() - 2);
+using math::Line;
+using math::Row;
+
+// The expression without the brackets around it: «2x + 1».
+Row inner(const Expr& e) {
+    Row shown = exprRow(e);
+    if (e.grouped && shown.size() == 1 && shown[0].kind == math::Kind::Group)
+        return shown[0].rows[0];
     return shown;
 }
 
+bool isX(const Polynomial& p) { return p.size() == 2 && p[0].num == 0 && p[1] == kOne; }
+
 // p x + q as a factor: «x», «(2x − 3)».
-std::u16string factorText(const Polynomial& p) {
-    if (p.size() == 2 && p[0].num == 0 && p[1] == kOne) return u"x";
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
-    // literal joined to the front of a temporary string.
-    std::u16string text(u"(");
-    text.append(shownPolynomial(p)).append(u")");
-    return text;
+Row factorRow(const Polynomial& p) {
+    if (isX(p)) return {math::letter(u"x")};
+    return {math::group(polynomialRow(p))};
 }
 
-// «3x(x − 1) − 2(x − 1) = 0»: the typed terms, all on the left.
-std::u16string termsText(const std::vector<Term>& terms) {
-    std::u16string out;
+// «3x(x − 1) − 2(x − 1)»: the typed terms, all on the left.
+Row termsRow(const std::vector<Term>& terms) {
+    Row out;
     for (const Term& term : terms) {
-        if (out.empty()) {
-            if (term.minus) out += kMinus;
-        } else {
-            out += term.minus ? u" − " : u" + ";
-        }
-        out += shownExpr(*term.expr);
+        if (term.minus || !out.empty()) out.push_back(math::sign(term.minus ? u'−' : u'+'));
+        const Row next = exprRow(*term.expr);
+        out.insert(out.end(), next.begin(), next.end());
     }
-    return out + u" = 0";
+    return out;
 }
+
+Row equalsZero(const Row& side) { return Line() << side << u'=' << math::number(0); }
 
 bool isZero(const Expr& side) { return side.kind == Expr::Kind::Number && side.number == 0; }
 
-// The lines of a method: the first begins with 解：.
-class Lines {
-public:
-    void add(std::u16string line) {
-        m_lines.push_back(m_lines.empty() ? u"解：" + line : std::move(line));
-    }
-    std::vector<std::u16string> take() { return std::move(m_lines); }
-
-private:
-    std::vector<std::u16string> m_lines;
-};
+using mathtext::Lines;
 
 // ---- 直接开平方法: k(p x + q)² + s = t ----
 
 // √value for value = (p/(2|a|))²·Δ of the general form a x² + … (a = eq.a):
 // the root of (p x + q)² = R with R = Δ·p²/(4a²), in simplest terms.
-std::u16string simplestRoot(const Work& w, Ratio p) {
+Row simplestRoot(const Work& w, Ratio p) {
     const Ratio t = exact::over({std::abs(p.num), p.den}, {2 * std::abs(std::int64_t{w.a}), 1});
     const Ratio u = exact::times(t, {w.rootOutside, 1});
     if (w.rootInside == 1) return fraction(u);
-    std::u16string out = mathtext::surd(u.num, w.rootInside);
-    if (u.den != 1) out += u"/" + numberText(u.den);
-    return out;
+    const Row surd = math::surd(u.num, w.rootInside);
+    if (u.den == 1) return surd;
+    return {math::over(surd, math::number(u.den))};
 }
 
 std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
@@ -177,39 +168,49 @@ std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
     const Ratio big = exact::over(r, k);
 
     Lines lines;
-    const std::u16string square = shownExpr(*f->square);
-    const std::u16string kText =
-        k == kOne ? u""
-                  : (k.num == -1 && k.den == 1
-                         ? std::u16string(kMinus)
-                         : (k.den == 1 ? mathtext::number(k.num) : u"(" + fraction(k) + u")"));
+    const Row square = exprRow(*f->square);
+    Row kRow;
+    if (k.num == -1 && k.den == 1) {
+        kRow = {math::sign(u'−')};
+    } else if (k.den == 1 && k != kOne) {
+        kRow = math::number(k.num);
+    } else if (k != kOne) {
+        kRow = {math::linearGroup(fraction(k))};
+    }
     if (constants[onLeft ? 0 : 1].num != 0) {
-        lines.add(u"移项，得 " + kText + square + u" = " + fraction(r));
+        lines.add(Line() << u"移项，得 " << kRow << square << u'=' << fraction(r));
     } else if (!onLeft) {
-        lines.add(u"即 " + kText + square + u" = " + fraction(r));
+        lines.add(Line() << u"即 " << kRow << square << u'=' << fraction(r));
     }
     if (k != kOne) {
-        const std::u16string how = k.den == 1 ? u"两边同除以 " + mathtext::number(k.num)
-                                              : u"两边同乘 " + fraction({k.den, k.num});
-        lines.add(how + u"，得 " + square + u" = " + fraction(big));
+        Line how;
+        if (k.den == 1) {
+            how << u"两边同除以 " << math::number(k.num);
+        } else {
+            how << u"两边同乘 " << fraction(mathtext::ratio(k.den, k.num));
+        }
+        lines.add(how << u"，得 " << square << u'=' << fraction(big));
     }
-    const std::u16string side = inner(base);
+    const Row side = inner(base);
     const bool bareX = base.kind == Expr::Kind::X;
     if (big.num < 0) {
-        lines.add(std::u16string(mathtext::kNoSquareIsNegative));
+        lines.add(Line() << mathtext::kNoSquareIsNegative);
     } else if (big.num == 0) {
-        lines.add(u"开平方，得 " + side + u" = 0");
+        lines.add(Line() << u"开平方，得 " << side << u'=' << math::number(0));
         lines.add(mathtext::rootsLine(*roots));
     } else {
         const Ratio p{lin[1]};
-        const std::u16string s = simplestRoot(w, p);
+        const Row root = simplestRoot(w, p);
         const bool rational = w.rootInside == 1;
-        std::u16string written =
-            big.den == 1 ? u"√" + mathtext::number(big.num) : u"√(" + fraction(big) + u")";
-        const std::u16string taken =
-            rational || written == s ? u"±" + s : u"±" + written + u" = ±" + s;
-        lines.add(u"开平方，得 " + side + u" = " + taken);
-        if (!bareX) lines.add(side + u" = " + s + u" 或 " + side + u" = −" + s);
+        const Row written = {math::root(fraction(big))};
+        Line taken;
+        taken << u'±';
+        if (!rational && written != root) taken << written << u'=' << u'±';
+        taken << root;
+        lines.add(Line() << u"开平方，得 " << side << u'=' << taken.row());
+        if (!bareX) {
+            lines.add(Line() << side << u'=' << root << u" 或 " << side << u'=' << u'−' << root);
+        }
         lines.add(mathtext::rootsLine(*roots));
     }
     return RootTaken{lines.take(), big, SquareShape{k, lin[1], exact::coefficient(lin, 0), r}};
@@ -217,9 +218,9 @@ std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
 
 // ---- 因式分解法 from the typed terms ----
 
-// «F·Q = 0» printed with a bare x first.
+// «F·Q = 0» written with a bare x first.
 std::pair<Polynomial, Polynomial> xFirst(Polynomial f, Polynomial q) {
-    if (factorText(q) == u"x" && factorText(f) != u"x") std::swap(f, q);
+    if (isX(q) && !isX(f)) std::swap(f, q);
     return {std::move(f), std::move(q)};
 }
 
@@ -227,9 +228,9 @@ void endFactored(Lines& lines, const Polynomial& f, const Polynomial& q, const R
     // Two factors of one root, (x + 1)(x + 1), give one equation.
     const bool sameRoot = exact::times(f[0], q[1]) == exact::times(q[0], f[1]);
     if (sameRoot) {
-        lines.add(shownPolynomial(f) + u" = 0");
+        lines.add(equalsZero(polynomialRow(f)));
     } else {
-        lines.add(shownPolynomial(f) + u" = 0 或 " + shownPolynomial(q) + u" = 0");
+        lines.add(Line() << equalsZero(polynomialRow(f)) << u" 或 " << equalsZero(polynomialRow(q)));
     }
     lines.add(mathtext::rootsLine(roots));
 }
@@ -296,16 +297,20 @@ std::optional<Factored> commonFactor(const TypedEquation& eq, const RootPair& ro
 
             Lines lines;
             const bool single = terms.size() == 1;
-            if (!nothingMoved(eq)) lines.add(u"移项，得 " + termsText(terms));
+            if (!nothingMoved(eq)) lines.add(Line() << u"移项，得 " << equalsZero(termsRow(terms)));
             if (!rest.empty()) {
-                std::u16string text = termsText(withF);
-                text.resize(text.size() - 4);  // « = 0»
+                Line regrouped;
+                regrouped << termsRow(withF) << (c.num < 0 ? u'−' : u'+');
                 const Ratio size{std::abs(c.num), c.den};
-                text += c.num < 0 ? u" − " : u" + ";
-                if (size != kOne)
-                    text += size.den == 1 ? numberText(size.num) : u"(" + fraction(size) + u")";
-                text += factorText(f).front() == u'(' ? factorText(f) : u"(" + factorText(f) + u")";
-                lines.add(text + u" = 0");
+                if (size != kOne) {
+                    if (size.den == 1) {
+                        regrouped << math::number(size.num);
+                    } else {
+                        regrouped << math::linearGroup(fraction(size));
+                    }
+                }
+                regrouped << (isX(f) ? Row{math::group({math::letter(u"x")})} : factorRow(f));
+                lines.add(equalsZero(regrouped));
             }
             // A typed product keeps its own second factor: 2(x + 1)(x − 3) = 0
             // gives x − 3 = 0, not 2x − 6 = 0.
@@ -315,12 +320,14 @@ std::optional<Factored> commonFactor(const TypedEquation& eq, const RootPair& ro
                 q = expanded(*other);
             }
             auto [first, second] = xFirst(f, q);
-            if (!single)
-                lines.add(u"提公因式，得 " + factorText(first) + factorText(second) + u" = 0");
+            if (!single) {
+                lines.add(Line() << u"提公因式，得 "
+                                 << equalsZero(Line() << factorRow(first) << factorRow(second)));
+            }
             endFactored(lines, first, second, roots);
             Factored out;
             out.lines = lines.take();
-            out.commonFactor = single ? u"" : factorText(f);
+            out.commonFactor = single ? u"" : math::linear(factorRow(f));
             return out;
         }
     }
@@ -345,11 +352,11 @@ std::optional<Factored> twoSquares(const TypedEquation& eq, const RootPair& root
     // the general form's own 平方差.
     if (!b && !a->grouped) return std::nullopt;
     Polynomial pb;
-    std::u16string bText, bSquared;
+    Row bText, bSquared;
     if (b) {
         pb = expanded(*b);
-        bText = shownExpr(*b);
-        bSquared = shownExpr(*less->expr);
+        bText = exprRow(*b);
+        bSquared = exprRow(*less->expr);
     } else {
         // A constant that is the square of a whole number or a fraction.
         const Polynomial value = expanded(*less->expr);
@@ -363,50 +370,80 @@ std::optional<Factored> twoSquares(const TypedEquation& eq, const RootPair& root
         const std::int64_t n = root(value[0].num), d = root(value[0].den);
         if (n < 0 || d < 0) return std::nullopt;
         pb = {Ratio{n, d}};
-        bText = d == 1 ? numberText(n) : u"(" + fraction({n, d}) + u")";
-        bSquared = bText + u"²";
+        if (d == 1) {
+            bText = math::number(n);
+            bSquared = math::squared(bText);
+        } else {
+            bText = {math::linearGroup(fraction({n, d}))};
+            bSquared = math::squared({math::group(fraction({n, d}))});
+        }
     }
     const Polynomial pa = expanded(*a);
     const Polynomial s = exact::plus(pa, pb), d = exact::minus(pa, pb);
     if (s.size() != 2 || d.size() != 2) return std::nullopt;
-    const std::u16string aText = shownExpr(*a);
+    const Row aText = exprRow(*a);
+    const Row difference = Line() << math::squared(aText) << u'−' << bSquared;
     Lines lines;
     if (!nothingMoved(eq) || plus != &terms[0]) {
-        lines.add(u"移项，得 " + shownExpr(*plus->expr) + u" − " + bSquared + u" = 0");
+        lines.add(Line() << u"移项，得 "
+                         << equalsZero(Line() << exprRow(*plus->expr) << u'−' << bSquared));
     }
-    lines.add(u"用平方差公式，得 [" + aText + u" + " + bText + u"][" + aText + u" − " + bText +
-              u"] = 0");
-    lines.add(u"即 " + factorText(s) + factorText(d) + u" = 0");
+    lines.add(Line() << u"用平方差公式，得 "
+                     << equalsZero(Line() << math::group(Line() << aText << u'+' << bText, u'[')
+                                          << math::group(Line() << aText << u'−' << bText, u'[')));
+    lines.add(Line() << u"即 " << equalsZero(Line() << factorRow(s) << factorRow(d)));
     endFactored(lines, s, d, roots);
     Factored out;
     out.lines = lines.take();
-    out.commonFactor = aText + u"² − " + bSquared;
+    out.commonFactor = math::linear(difference);
     return out;
+}
+
+// «解方程 (2x + 1)² = 9».
+Row solving(const TypedEquation& eq) { return Line() << u"解方程 " << eq.shownRow; }
+
+// The line with words before it, run into its own first words.
+Row prefixed(std::u16string_view words, Row line) {
+    if (!line.empty() && line[0].kind == math::Kind::Words) {
+        line[0].text.insert(0, words);
+    } else {
+        line.insert(line.begin(), math::words(words));
+    }
+    return line;
+}
+
+// What a way-line reaches: «整理，得 X» reaches X.
+Row reached(const Row& line) {
+    constexpr std::u16string_view kThen = u"，得 ";
+    for (auto node = line.begin(); node != line.end(); ++node) {
+        if (node->kind == math::Kind::Words && node->text.ends_with(kThen))
+            return Row(node + 1, line.end());
+    }
+    return line;
 }
 
 // Puts the typed equation and its way to the general form before a
 // method's lines; a first line «解：…» continues after them.
-std::vector<std::u16string> opened(const TypedEquation& eq, std::vector<std::u16string> lines) {
-    std::vector<std::u16string> out{u"解方程 " + eq.shown};
+std::vector<Row> opened(const TypedEquation& eq, std::vector<Row> lines) {
+    std::vector<Row> out{solving(eq)};
     if (eq.toGeneralForm.empty()) {
         out.insert(out.end(), lines.begin(), lines.end());
         return out;
     }
     constexpr std::u16string_view kSolve = u"解：";
-    if (!lines.empty() && lines[0].compare(0, kSolve.size(), kSolve) == 0)
-        lines[0].erase(0, kSolve.size());
-    // What each way-line reaches: «整理，得 X» reaches X. A method whose first
-    // line is one of them, or moves terms to one of them, goes on from there.
-    auto reached = [](const std::u16string& line) {
-        const std::size_t at = line.find(u"，得 ");
-        return at == std::u16string::npos ? line : line.substr(at + 3);
-    };
+    if (!lines.empty() && !lines[0].empty() && lines[0][0].kind == math::Kind::Words &&
+        lines[0][0].text.starts_with(kSolve)) {
+        lines[0][0].text.erase(0, kSolve.size());
+        if (lines[0][0].text.empty()) lines[0].erase(lines[0].begin());
+    }
+    // A method whose first line is one of the way-lines, or moves terms to
+    // one of them, goes on from there.
     std::size_t kept = eq.toGeneralForm.size();
     std::size_t skip = 0;
     if (!lines.empty()) {
         for (std::size_t i = 0; i < eq.toGeneralForm.size(); ++i) {
-            const std::u16string way = reached(eq.toGeneralForm[i]);
-            if (lines[0] == way || lines[0] == u"移项，得 " + way) {
+            const Row way = reached(eq.toGeneralForm[i]);
+            if (lines[0] == way || lines[0] == prefixed(u"移项，得 ", way)) {
                 kept = i + 1;
                 skip = 1;
                 break;
@@ -414,14 +451,14 @@ std::vector<std::u16string> opened(const TypedEquation& eq, std::vector<std::u16
         }
     }
     for (std::size_t i = 0; i < kept; ++i)
-        out.push_back(i == 0 ? u"解：" + eq.toGeneralForm[i] : eq.toGeneralForm[i]);
+        out.push_back(i == 0 ? prefixed(kSolve, eq.toGeneralForm[i]) : eq.toGeneralForm[i]);
     for (std::size_t i = skip; i < lines.size(); ++i) out.push_back(std::move(lines[i]));
     return out;
 }
 
 // Only the typed equation before lines that start from it.
-std::vector<std::u16string> typedFirst(const TypedEquation& eq, std::vector<std::u16string> lines) {
-    lines.insert(lines.begin(), u"解方程 " + eq.shown);
+std::vector<Row> typedFirst(const TypedEquation& eq, std::vector<Row> lines) {
+    lines.insert(lines.begin(), solving(eq));
     return lines;
 }
 

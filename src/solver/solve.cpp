@@ -10,6 +10,7 @@
 #include "arith/fractions.h"
 #include "arith/solveerror.h"
 #include "solver/equation.h"
+#include "math/linear.h"
 #include "solver/mathtext.h"
 #include "solver/radicalroots.h"
 #include "solver/shapes.h"
@@ -266,7 +267,7 @@ std::vector<std::u16string> discriminantTooLarge(std::int32_t a, std::int32_t b,
     if (disc < std::numeric_limits<std::int32_t>::min() ||
         disc > std::numeric_limits<std::int32_t>::max())
         return lines;
-    const std::u16string divided = mathtext::polynomial({a1, 1}, {b1, 1}, {c1, 1}) + u" = 0";
+    const std::u16string divided = math::linear(mathtext::generalForm(a1, b1, c1));
     lines.push_back(u"方程" + std::u16string(scale == 1 ? u"" : u"去分母后") +
                     u"的三个系数有公因数 " + numberText(g) + u"，两边同除以 " + numberText(g) +
                     u"，得 " + divided + u"，它的根相同，可以改输入这个方程");
@@ -409,7 +410,7 @@ SolveResult solveTyped(std::u16string_view typed, int box, Detail detail) {
         std::u16string named = u"方程 " + eq.shown;
         if (!eq.toGeneralForm.empty()) {
             named +=
-                u" 整理后是 " + mathtext::polynomial({eq.a, 1}, {eq.b, 1}, {eq.c, 1}) + u" = 0";
+                u" 整理后是 " + math::linear(mathtext::generalForm(eq.a, eq.b, eq.c));
         }
         result.failure->lines.insert(result.failure->lines.begin(), std::move(named));
     }

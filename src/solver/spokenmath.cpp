@@ -2,12 +2,15 @@
 
 #include <vector>
 
-#include "solver/steps.h"
+#include "math/linear.h"
+#include "math/signs.h"
 
 namespace zelmora {
 namespace {
 
-constexpr std::u16string_view kSuperscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+using math::findMathSign;
+using math::MathSign;
+
 constexpr char16_t kSuperscriptMinus = u'⁻';
 // The answer writes a root in words: «根号6», «2倍根号6».
 constexpr std::u16string_view kRootWords[] = {u"倍根号", u"根号"};
@@ -21,9 +24,7 @@ constexpr char16_t kPause = u'，';
 
 bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 bool isLetter(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
-bool isSuperscript(char16_t ch) {
-    return ch == kSuperscriptMinus || kSuperscripts.find(ch) != std::u16string_view::npos;
-}
+using math::isSuperscript;
 
 std::u16string_view spokenSign(char16_t ch) { return findMathSign(ch)->spoken; }
 
@@ -209,7 +210,7 @@ std::u16string power(std::u16string_view run) {
         if (ch == kSuperscriptMinus) {
             out += findMathSign(u'−')->spokenAsSign;
         } else {
-            out += static_cast<char16_t>(u'0' + kSuperscripts.find(ch));
+            out += static_cast<char16_t>(u'0' + math::superscriptDigit(ch));
         }
     }
     return out + u"次方";

@@ -1,8 +1,10 @@
 #include "solver/steps.h"
 
 #include <cstdlib>
+#include <numeric>
 
 #include "arith/conversions.h"
+#include "math/signs.h"
 #include "solver/mathtext.h"
 #include "solver/methods.h"
 
@@ -11,53 +13,88 @@ namespace zelmora {
 namespace {
 
 using namespace mathtext;
+using math::Line;
 
-std::u16string equation(const Work& w) {
-    return polynomial({w.a, 1}, {w.b, 1}, {w.c, 1}) + u" = 0";
+Row coefficientsLine(std::int64_t a, std::int64_t b, std::int64_t c) {
+    return Line() << math::letter(u"a") << u'=' << math::number(a) << u"，" << math::letter(u"b")
+                  << u'=' << math::number(b) << u"，" << math::letter(u"c") << u'='
+                  << math::number(c);
 }
 
-std::u16string coefficientsLine(const Work& w) {
-    return u"a = " + number(w.a) + u"，b = " + number(w.b) + u"，c = " + number(w.c);
+// Δ = b² − 4ac = (−5)² − 4×2×3 = 1, the coefficients as the lines write them.
+Row deltaLine(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t delta) {
+    return Line() << math::letter(u"Δ") << u'=' << math::squared({math::letter(u"b")}) << u'−'
+                  << math::number(4) << math::letter(u"a") << math::letter(u"c") << u'='
+                  << math::squared(math::substituted(b)) << u'−' << math::number(4) << u'×'
+                  << math::substituted(a) << u'×' << math::substituted(c) << u'=' << math::number(delta);
 }
 
-// 解： and the coefficients, after clearing the fractions where some were typed.
-void appendOpening(std::vector<std::u16string>& lines, const Work& w) {
-    if (w.scale == 1) {
-        lines.push_back(u"解：" + coefficientsLine(w));
-        return;
+Row rootValue(const Work& w) {
+    if (w.rootInside == 1) return math::number(w.rootOutside);
+    return math::surd(w.rootOutside, w.rootInside);
+}
+
+// The formula's numerator of −b and √Δ as given: «−(−4) ± √24», «± 2√6» for b = 0.
+Row plusMinus(Row minusB, Row rootOfDelta) {
+    Line out;
+    if (!minusB.empty()) out << minusB;
+    return out << u'±' << rootOfDelta;
+}
+
+Row negated(std::int64_t b) {
+    if (b == 0) return {};
+    if (b < 0) return Line() << u'−' << math::group(math::number(b));
+    return math::number(-b);
+}
+
+// x = (−b ± √(b² − 4ac)) / (2a) = (−(−4) ± √24) / (2×2) = (4 ± 2√6) / 4, and
+// where the fraction reduces, = (2 ± √6) / 2. Expects a > 0.
+Row formulaLine(const Work& w, std::int64_t a, std::int64_t b) {
+    const Row formula = {math::letter(u"x"), math::sign(u'='),
+                         math::over(Line() << u'−' << math::letter(u"b") << u'±'
+                                           << math::root(Line() << math::squared({math::letter(u"b")})
+                                                                << u'−' << math::number(4)
+                                                                << math::letter(u"a")
+                                                                << math::letter(u"c")),
+                                    Line() << math::number(2) << math::letter(u"a"))};
+    Line line;
+    line << formula << u'='
+         << math::over(plusMinus(negated(b), {math::root(math::number(w.delta))}),
+                       Line() << math::number(2) << u'×' << math::number(a))
+         << u'='
+         << math::over(plusMinus(b == 0 ? Row{} : math::number(-b), rootValue(w)),
+                       math::number(2 * a));
+    if (w.rootInside != 1 && w.rootOutside != 0) {
+        const std::int64_t g = std::gcd(std::gcd(b, std::int64_t{w.rootOutside}), 2 * a);
+        if (g > 1) {
+            const Row numerator =
+                plusMinus(b == 0 ? Row{} : math::number(-b / g), math::surd(w.rootOutside / g, w.rootInside));
+            line << u'=';
+            if (2 * a / g == 1) {
+                line << numerator;
+            } else {
+                line << math::over(numerator, math::number(2 * a / g));
+            }
+        }
     }
-    lines.push_back(u"解：去分母，方程两边同乘 " + numberText(w.scale) + u"：" + equation(w));
-    lines.push_back(coefficientsLine(w));
+    return line;
 }
 
-std::u16string deltaLine(const Work& w) {
-    return u"Δ = b² − 4ac = " + substituted(w.b) + u"² − 4×" + substituted(w.a) + u"×" +
-           substituted(w.c) + u" = " + number(w.delta);
-}
+// 解：, the fractions cleared and the equation multiplied by −1 where a < 0,
+// and the coefficients the formula takes: a > 0.
+struct Opening {
+    std::int64_t a, b, c;
+};
 
-std::u16string rootValue(const Work& w) {
-    if (w.rootInside == 1) return number(w.rootOutside);
-    return surd(w.rootOutside, w.rootInside);
-}
-
-// A root in the answer's terms, in math notation: «(−2 + 2√2) / (−2)»,
-// «1/(−2)», «0 + 2√2». Only the notation differs from the answer's text.
-std::u16string shownForm(const RootValue& root) {
-    if (root.k == 0) {
-        if (root.q == 1) return number(root.p);
-        return number(root.p) + u"/" + substituted(root.q);
+Opening appendOpening(Lines& lines, const Work& w) {
+    if (w.scale != 1) lines.add(clearedLine(w));
+    Opening o{w.a, w.b, w.c};
+    if (w.a < 0) {
+        o = {-o.a, -o.b, -o.c};
+        lines.add(Line() << u"两边同乘 " << math::number(-1) << u"，得 " << generalForm(o.a, o.b, o.c));
     }
-    const std::u16string numerator =
-        number(root.p) + (root.k < 0 ? u" − " : u" + ") + surd(std::abs(root.k), root.m);
-    if (root.q == 1) return numerator;
-    return u"(" + numerator + u") / " + substituted(root.q);
-}
-
-// The answer's root, and where its terms are unusual, = the usual terms.
-std::u16string rootForm(const RootValue& root) {
-    const std::u16string shown = shownForm(root);
-    const std::u16string usual = usualForm(root);
-    return shown == usual ? shown : shown + u" = " + usual;
+    lines.add(coefficientsLine(o.a, o.b, o.c));
+    return o;
 }
 
 // Every method beside the formula method.
@@ -90,8 +127,8 @@ std::vector<Method> methodsOf(const Steps& steps) {
     return offered;
 }
 
-const std::vector<std::u16string>& linesOf(const Steps& steps, Method method) {
-    static const std::vector<std::u16string> kNone;
+const std::vector<math::Row>& linesOf(const Steps& steps, Method method) {
+    static const std::vector<math::Row> kNone;
     switch (method) {
         case Method::Root:
             return steps.root ? steps.root->lines : kNone;
@@ -109,9 +146,11 @@ Steps stepsWithoutRealRoots(const Work& work) {
     Steps steps;
     steps.work = work;
     addMethods(steps, std::nullopt);
-    appendOpening(steps.lines, work);
-    steps.lines.push_back(deltaLine(work));
-    steps.lines.push_back(u"Δ < 0，方程没有实数根");
+    Lines lines;
+    const Opening o = appendOpening(lines, work);
+    lines.add(deltaLine(o.a, o.b, o.c, work.delta));
+    lines.add(Line() << math::letter(u"Δ") << u'<' << math::number(0) << u"，方程没有实数根");
+    steps.lines = lines.take();
     return steps;
 }
 
@@ -121,25 +160,32 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
     Steps steps;
     steps.work = work;
     steps.roots = roots;
-    std::vector<std::u16string>& lines = steps.lines;
-    appendOpening(lines, work);
-    lines.push_back(deltaLine(work) + (work.delta == 0 ? u"，方程有两个相等的实数根"
-                                                       : u" > 0，方程有两个不相等的实数根"));
-    if (work.rootInside != 1 && work.rootOutside != 1) {
-        lines.push_back(u"√Δ = √" + number(work.delta) + u" = " + rootValue(work));
-    }
-    lines.push_back(u"x = (−b ± √Δ) / (2a) = (" + number(-std::int64_t{work.b}) + u" ± " +
-                    rootValue(work) + u") / " + substituted(2 * std::int64_t{work.a}));
+    Lines lines;
+    const Opening o = appendOpening(lines, work);
+    Line delta;
+    delta << deltaLine(o.a, o.b, o.c, work.delta);
     if (work.delta == 0) {
-        lines.push_back(u"x₁ = x₂ = " + rootForm(roots.x1));
+        delta << u"，方程有两个相等的实数根";
     } else {
-        lines.push_back(u"x₁ = " + rootForm(roots.x1) + u"，x₂ = " + rootForm(roots.x2));
+        delta << u'>' << math::number(0) << u"，方程有两个不相等的实数根";
     }
+    lines.add(delta);
+    if (work.rootInside != 1 && work.rootOutside != 1) {
+        lines.add(Line() << math::root({math::letter(u"Δ")}) << u'=' << math::root(math::number(work.delta))
+                         << u'=' << rootValue(work));
+    }
+    lines.add(formulaLine(work, o.a, o.b));
+    lines.add(rootsLine(roots));
+    steps.lines = lines.take();
     addMethods(steps, roots);
     return steps;
 }
 
 namespace {
+
+using math::kMathSigns;
+using math::kMathSignTable;
+using math::MathSign;
 
 constexpr bool plainSignsInOrder() {
     std::size_t next = 0;
@@ -154,12 +200,6 @@ static_assert(plainSignsInOrder());
 
 }  // namespace
 
-const MathSign* findMathSign(char16_t sign) {
-    for (const MathSign& row : kMathSignTable)
-        if (row.sign == sign) return &row;
-    return nullptr;
-}
-
 std::u16string plainMath(std::u16string_view line) {
     std::u16string out;
     bool inRoot = false;  // inside the digits (or Δ) after √, closed by ")"
@@ -170,7 +210,7 @@ std::u16string plainMath(std::u16string_view line) {
             out += u')';
             inRoot = false;
         }
-        const MathSign* sign = findMathSign(ch);
+        const MathSign* sign = math::findMathSign(ch);
         if (!sign || sign->plain.empty()) {
             out += ch;
         } else if (ch == u'√' && i + 1 < line.size() && line[i + 1] == u'(') {

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "arith/fractions.h"
+#include "math/mathtree.h"
 #include "solver/rootvalue.h"
 
 // The worked solution of one Compute, by every method textbooks teach that
-// applies, one line per step as Chinese textbooks write it. By the formula
-// method (公式法):
+// applies, one line per step as Chinese textbooks write it, each line a row
+// of the math tree (math/mathtree.h). By the formula method (公式法), in
+// its linear text:
 //
 //   解：a = 2，b = −5，c = 3
 //   Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0，方程有两个不相等的实数根
-//   x = (−b ± √Δ) / (2a) = (5 ± 1) / 4
+//   x = (−b ± √(b² − 4ac)) / (2a) = (−(−5) ± √1) / (2×2) = (5 ± 1) / 4
 //   x₁ = 3/2，x₂ = 1
 //
 // The lines are written from the Solve command's own working values (the
@@ -61,7 +63,7 @@ std::u16string_view methodName(Method method);
 
 // 配方法: the lines and (x + h)² = k.
 struct CompletedSquare {
-    std::vector<std::u16string> lines;
+    std::vector<math::Row> lines;
     Ratio h;
     Ratio k;
 };
@@ -77,7 +79,7 @@ struct Factors {
 // 因式分解法: without factors (Δ negative or not a perfect square) the one
 // line says why the method cannot be used.
 struct Factored {
-    std::vector<std::u16string> lines;
+    std::vector<math::Row> lines;
     std::optional<Factors> factors;
     // The common factor taken out of the typed equation's own terms
     // («(x − 1)»), or how its two squares were split; empty otherwise.
@@ -92,14 +94,14 @@ struct SquareShape {
 // 直接开平方法: the lines and x² = k, or (p x + q)² = k when the equation
 // was typed as k(p x + q)² = r.
 struct RootTaken {
-    std::vector<std::u16string> lines;
+    std::vector<math::Row> lines;
     Ratio k;
     std::optional<SquareShape> shape = std::nullopt;
 };
 
 struct Steps {
     Work work;
-    std::vector<std::u16string> lines;  // 公式法; no line breaks inside a line
+    std::vector<math::Row> lines;  // 公式法; no line breaks inside a line
     CompletedSquare square;
     Factored factor;
     std::optional<RootTaken> root;  // for b = 0, or an equation typed as k(p x + q)² = r
@@ -112,7 +114,7 @@ std::vector<Method> methodsOf(const Steps& steps);
 
 // The lines of one method of these steps; 直接开平方法 of steps without it
 // gives no lines.
-const std::vector<std::u16string>& linesOf(const Steps& steps, Method method);
+const std::vector<math::Row>& linesOf(const Steps& steps, Method method);
 
 // Every line of every method ends on the answer's roots, in the order of X1
 // and X2, or on the reason there are none.
@@ -130,43 +132,11 @@ Steps stepsWithoutRealRoots(const Work& work);
 // work.rootOutside and work.rootInside from root.
 Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 
-// A sign of the math the calculator writes, with its ASCII spelling and the
-// words a Chinese student reads it aloud with.
-struct MathSign {
-    char16_t sign;
-    std::u16string_view plain;   // for a face that lacks the sign; empty: every face draws it
-    std::u16string_view spoken;  // between two terms, or after one
-    // As the sign of a number («−4» read «负4»); empty where it reads as spoken.
-    std::u16string_view spokenAsSign;
-};
-
-// Every sign, once. Digits are left as digits and x₁ reads «x 1»: espeak-ng's
-// Mandarin voice reads a digit in Chinese, but «三» and «一» in pinyin with
-// an English tone number, and a Latin letter with a digit right after it
-// (x1) as an English word. A fraction's denominator is read first (spokenMath).
-inline constexpr MathSign kMathSignTable[] = {
-    {u'²', u"^2", u"的平方", u""}, {u'√', u"sqrt(", u"根号", u""},
-    {u'±', u"+/-", u"正负", u""},  {u'×', u"*", u"乘", u""},
-    {u'−', u"-", u"减", u"负"},    {u'Δ', u"D", u"德尔塔", u""},
-    {u'₁', u"1", u"1", u""},       {u'₂', u"2", u"2", u""},
-    {u'-', u"", u"减", u"负"},  // the answer's and the boxes' minus
-    {u'+', u"", u"加", u"正"},     {u'=', u"", u"等于", u""},
-    {u'≈', u"", u"约等于", u""},   {u'>', u"", u"大于", u""},
-    {u'<', u"", u"小于", u""},     {u'/', u"", u"分之", u""},
-    {u'·', u"", u" ", u""},  // a·x: the two letters kept apart
-};
-
-// The row of sign in kMathSignTable, or null.
-const MathSign* findMathSign(char16_t sign);
-
 // A line of the steps with its math signs written in ASCII, for a face that
 // lacks them: «√48 = 4√3» becomes «sqrt(48) = 4sqrt(3)» (and «√(3/2)»
 // «sqrt(3/2)»), ² «^2», ± «+/-»,
 // × «*», − «-», Δ «D», x₁ and x₂ «x1» and «x2». Everything else stays.
 std::u16string plainMath(std::u16string_view line);
 
-// The math signs that plainMath replaces: the rows of kMathSignTable with a
-// plain spelling, in their order.
-inline constexpr std::u16string_view kMathSigns = u"²√±×−Δ₁₂";
 
 }  // namespace zelmora

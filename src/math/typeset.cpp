@@ -138,7 +138,7 @@ private:
         const double axis = m_metrics.axis(style);
         const double overhang = space(style) * 0.3;
         const double side = space(style) * 0.15;  // apart from its neighbours
-        const double clear = std::max(rule * 1.5, digitAscent(style) * 0.15);
+        const double clear = std::max(rule * 2, digitAscent(style) * 0.2);
         const double bar = std::max(num.width, den.width) + 2 * overhang;
         Box box;
         box.put(num, side + (bar - num.width) / 2, -axis - rule / 2 - clear - num.descent);

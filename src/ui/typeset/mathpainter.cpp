@@ -39,8 +39,11 @@ void drawStroke(QPainter& painter, const Stroke& stroke, QPointF at, const QColo
         points << toLogical.map(QPointF(snap(device.x(), thickness), snap(device.y(), thickness)));
     }
     QPen pen(color, thickness / scale);
-    pen.setCapStyle(stroke.bar ? Qt::FlatCap : Qt::SquareCap);
-    pen.setJoinStyle(Qt::MiterJoin);
+    // Round ends and joins reach no further than half the stroke past its
+    // points, as the layout leaves room for; a mitred foot of a radical
+    // sign would reach down into what lies below.
+    pen.setCapStyle(stroke.bar ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
     // A bar is a row of whole pixels; slopes and curves are smoothed.
     painter.setRenderHint(QPainter::Antialiasing, !stroke.bar);

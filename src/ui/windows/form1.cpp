@@ -12,6 +12,7 @@
 #include <array>
 #include <string_view>
 
+#include "math/linear.h"
 #include "solver/graph.h"
 #include "solver/mathtext.h"
 #include "solver/solve.h"
@@ -54,8 +55,9 @@ const QColor kFormBackColor(192, 192, 192);
 // («(3/4)x² − 3x + 2 = 0»): short, and the same whether the boxes held the
 // coefficients or a whole equation.
 QString generalForm(const Work& w) {
-    return qs(mathtext::polynomial(mathtext::ratio(w.a, w.scale), mathtext::ratio(w.b, w.scale),
-                                   mathtext::ratio(w.c, w.scale)) +
+    return qs(math::linear(mathtext::polynomial(mathtext::ratio(w.a, w.scale),
+                                                mathtext::ratio(w.b, w.scale),
+                                                mathtext::ratio(w.c, w.scale))) +
               u" = 0");
 }
 
@@ -352,7 +354,11 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
         for (Method method : methodsOf(*result.steps)) {
             const bool applies = (method != Method::Factor || result.steps->factor.factors) &&
                                  (method != Method::Square || result.steps->work.b != 0);
-            m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
+            // Drawn typeset from the rows; their linear text is copied and read.
+            const std::vector<math::Row>& rows = linesOf(*result.steps, method);
+            QStringList linear;
+            for (const math::Row& row : rows) linear << qs(math::linear(row));
+            m_pages.append({method, linear, applies, rows});
         }
         m_graph = graphOf(result.steps->work);
     }

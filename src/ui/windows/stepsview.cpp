@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <cmath>
 
 #include "ui/typeset/mathpainter.h"
@@ -89,13 +90,16 @@ void StepsView::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*
     typeset::paint(*painter, layoutOf(index), rect.topLeft(), metrics(), color);
 }
 
-// The linear text of every line the selection reaches into.
-QMimeData* StepsView::createMimeDataFromSelection() const {
-    if (m_rows.empty()) return QTextEdit::createMimeDataFromSelection();
+QString StepsView::text() const {
+    if (m_rows.empty()) return toPlainText();
+    return m_linear.join(QLatin1Char('\n'));
+}
+
+QString StepsView::selectedLines() const {
     const QTextCursor cursor = textCursor();
+    if (m_rows.empty()) return cursor.selection().toPlainText();
     QStringList lines;
-    const QTextDocument* doc = document();
-    for (QTextBlock block = doc->findBlock(cursor.selectionStart()); block.isValid();
+    for (QTextBlock block = document()->findBlock(cursor.selectionStart()); block.isValid();
          block = block.next()) {
         if (block.position() >= cursor.selectionEnd()) break;
         // A selection that only ends where the line begins leaves it out.
@@ -104,8 +108,14 @@ QMimeData* StepsView::createMimeDataFromSelection() const {
         if (reached && block.blockNumber() < m_linear.size())
             lines << m_linear[block.blockNumber()];
     }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A copy of typeset lines gives their linear text.
+QMimeData* StepsView::createMimeDataFromSelection() const {
+    if (m_rows.empty()) return QTextEdit::createMimeDataFromSelection();
     auto* data = new QMimeData;
-    data->setText(lines.join(QLatin1Char('\n')));
+    data->setText(selectedLines());
     return data;
 }
 

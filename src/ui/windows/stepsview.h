@@ -36,6 +36,10 @@ public:
     void setLines(const QStringList& linear, std::vector<math::Row> rows, double indent);
 
     bool typeset() const { return !m_rows.empty(); }
+    // The lines as text, joined by "\n": what a copy of them all gives.
+    QString text() const;
+    // The text of the lines the selection reaches into, whole.
+    QString selectedLines() const;
     // Line index laid out for the view's current width (cached per width).
     const math::typeset::Layout& layoutOf(int index) const;
     const typeset::FontMetrics& metrics() const;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <utility>
 
+#include "math/signs.h"
 #include "solver/steps.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/keyboardmenu.h"
@@ -59,7 +60,7 @@ int parabolaWidth(int width) { return std::clamp(width - 520, 240, 360); }
 bool drawsMathSigns(const QFont& font) {
     QStringList families = font.families();
     families.prepend(font.family());
-    for (char16_t sign : kMathSigns) {
+    for (char16_t sign : math::kMathSigns) {
         bool drawn = false;
         for (const QString& family : families) {
             QFont face(font);

@@ -10,6 +10,7 @@
 
 #include "formularows.h"
 #include "math/linear.h"
+#include "ui/accessibility/spokenlines.h"
 #include "ui/look/designfonts.h"
 #include "ui/typeset/fontmetrics.h"
 #include "ui/typeset/mathpainter.h"
@@ -48,6 +49,7 @@ QFont stepsFont() {
 class tst_StepsView : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QAccessible::installFactory(accessibility::spokenLinesFactory); }
     void barsCrispAndClear_data();
     void barsCrispAndClear();
     void linesDrawnTypesetAndCopiedAsText();
@@ -69,7 +71,7 @@ void tst_StepsView::barsCrispAndClear() {
     using namespace zelmora::math;
     const Row row = Line() << fraction(3, 2) << u'+' << root({digits(6)}) << u'+'
                            << over(Line() << digits(1) << u'+' << root({digits(5)}), {digits(2)});
-    const typeset::FontMetrics metrics(stepsFont());
+    const zelmora::typeset::FontMetrics metrics(stepsFont());
     const ts::Layout layout = ts::layout(row, metrics);
     // At an offset that is not a whole device pixel at 1.5.
     const QPointF at(3, 3);
@@ -79,7 +81,7 @@ void tst_StepsView::barsCrispAndClear() {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        typeset::paint(painter, layout, at, metrics, Qt::black);
+        zelmora::typeset::paint(painter, layout, at, metrics, Qt::black);
     }
     int bars = 0;
     for (const ts::Stroke& stroke : layout.strokes) {

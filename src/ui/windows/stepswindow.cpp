@@ -314,7 +314,8 @@ void StepsWindow::showLines() {
             format.setLeftMargin(indent);
             format.setTextIndent(-indent);
         }
-        format.setBottomMargin(3);
+        // Stacked fractions on lines one under the other keep apart.
+        format.setBottomMargin(m_text->typeset() ? 6 : 3);
         QTextCursor cursor(m_text->document());
         cursor.select(QTextCursor::Document);
         cursor.mergeBlockFormat(format);

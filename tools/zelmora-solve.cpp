@@ -145,7 +145,8 @@ nlohmann::json jsonRatio(const zelmora::Ratio& value) {
 
 nlohmann::json jsonLines(const std::vector<zelmora::math::Row>& lines) {
     nlohmann::json array = nlohmann::json::array();
-    for (const zelmora::math::Row& line : lines) array.push_back(toUtf8(zelmora::math::linear(line)));
+    for (const zelmora::math::Row& line : lines)
+        array.push_back(toUtf8(zelmora::math::linear(line)));
     return array;
 }
 

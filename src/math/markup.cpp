@@ -49,7 +49,8 @@ void latexNode(std::u16string& out, const Row& row, std::size_t i) {
             const bool joins = joinsTerms(row, i);
             if (joins) out += u' ';
             out += word.empty() ? std::u16string_view(n.text) : word;
-            if (joins || !word.empty()) out += u' ';
+            // A command's name ends at a blank: «\pm b».
+            if (joins || word.starts_with(u'\\')) out += u' ';
             return;
         }
         case Kind::Words:

@@ -155,6 +155,14 @@ private:
                 m_afterRelation = false;
                 return;
             case Kind::Fraction: {
+                // A numerator's own sign is said first, «负2分之3», «正负2分之根号3».
+                const Row& numerator = n.rows[0];
+                if (!numerator.empty() && numerator[0].kind == Kind::Sign) {
+                    m_out += signWord(numerator[0].text[0], false);
+                    const Row rest(numerator.begin() + 1, numerator.end());
+                    piece(ended(n.rows[1]) + u"分之" + rowText(rest));
+                    return;
+                }
                 std::u16string text = ended(n.rows[1]) + u"分之";
                 if (isGroup(n.rows[0]) && joiningSign(n.rows[0].front().rows[0]) != 0)
                     text += kPause;

@@ -15,13 +15,11 @@ namespace zelmora {
 
 namespace {
 
-
 // Past this degree an expression is not multiplied out: it is no quadratic
 // whatever cancels later.
 constexpr int kHighestDegree = 64;
 // Deeper parentheses than this are refused, which bounds the recursion.
 constexpr int kDeepestGroup = 64;
-
 
 // ---- exact arithmetic on 64-bit fractions, failing rather than wrapping ----
 
@@ -478,7 +476,8 @@ math::Row show(const Expr& e) {
             break;
         case Expr::Kind::Sum:
             for (const Expr::Part& term : e.parts) {
-                if (term.inverse || !out.empty()) out.push_back(math::sign(term.inverse ? u'−' : u'+'));
+                if (term.inverse || !out.empty())
+                    out.push_back(math::sign(term.inverse ? u'−' : u'+'));
                 const math::Row next = show(*term.expr);
                 out.insert(out.end(), next.begin(), next.end());
             }
@@ -492,7 +491,8 @@ math::Row show(const Expr& e) {
                     continue;
                 }
                 if (!out.empty() && next.front().kind == math::Kind::Number) {
-                    out.push_back(math::sign(u'×'));  // 2×3 and x×3; 2x, 3(x − 1) and x²(x + 1) need none
+                    out.push_back(
+                        math::sign(u'×'));  // 2×3 and x×3; 2x, 3(x − 1) and x²(x + 1) need none
                 }
                 out.insert(out.end(), next.begin(), next.end());
             }

@@ -153,16 +153,17 @@ Factored factored(const Work& w, const std::optional<RootPair>& roots) {
     if (w.rootInside != 1) {
         // Without a term in x the square root is taken directly.
         const std::u16string_view instead = w.b == 0 ? u"请用直接开平方法" : u"请用公式法或配方法";
-        return {{Line() << delta << u" 不是完全平方数，方程不能在有理数范围内因式分解，" << instead},
-                std::nullopt};
+        return {
+            {Line() << delta << u" 不是完全平方数，方程不能在有理数范围内因式分解，" << instead},
+            std::nullopt};
     }
     Lines lines = opened(w);
     std::int64_t content = std::gcd(std::gcd(std::int64_t{w.a}, std::int64_t{w.b}), w.c);
     if (w.a < 0) content = -content;
     const Ratio a{w.a / content, 1}, b{w.b / content, 1}, c{w.c / content, 1};
     if (content != 1) {
-        lines.add(Line() << u"两边同除以 " << math::number(content) << u"，得 " << polynomial(a, b, c)
-                         << u'=' << math::number(0));
+        lines.add(Line() << u"两边同除以 " << math::number(content) << u"，得 "
+                         << polynomial(a, b, c) << u'=' << math::number(0));
     }
 
     auto [p, q] = factorOfRoot(roots->x1);

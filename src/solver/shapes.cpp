@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "arith/conversions.h"
-#include "math/linear.h"
 #include "arith/solveerror.h"
+#include "math/linear.h"
 #include "solver/mathtext.h"
 
 namespace zelmora::shapes {
@@ -230,7 +230,8 @@ void endFactored(Lines& lines, const Polynomial& f, const Polynomial& q, const R
     if (sameRoot) {
         lines.add(equalsZero(polynomialRow(f)));
     } else {
-        lines.add(Line() << equalsZero(polynomialRow(f)) << u" 或 " << equalsZero(polynomialRow(q)));
+        lines.add(Line() << equalsZero(polynomialRow(f)) << u" 或 "
+                         << equalsZero(polynomialRow(q)));
     }
     lines.add(mathtext::rootsLine(roots));
 }

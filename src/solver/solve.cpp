@@ -9,8 +9,8 @@
 #include "arith/conversions.h"
 #include "arith/fractions.h"
 #include "arith/solveerror.h"
-#include "solver/equation.h"
 #include "math/linear.h"
+#include "solver/equation.h"
 #include "solver/mathtext.h"
 #include "solver/radicalroots.h"
 #include "solver/shapes.h"
@@ -409,8 +409,7 @@ SolveResult solveTyped(std::u16string_view typed, int box, Detail detail) {
     if (result.failure) {
         std::u16string named = u"方程 " + eq.shown;
         if (!eq.toGeneralForm.empty()) {
-            named +=
-                u" 整理后是 " + math::linear(mathtext::generalForm(eq.a, eq.b, eq.c));
+            named += u" 整理后是 " + math::linear(mathtext::generalForm(eq.a, eq.b, eq.c));
         }
         result.failure->lines.insert(result.failure->lines.begin(), std::move(named));
     }

@@ -26,7 +26,8 @@ Row deltaLine(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t delta
     return Line() << math::letter(u"Δ") << u'=' << math::squared({math::letter(u"b")}) << u'−'
                   << math::number(4) << math::letter(u"a") << math::letter(u"c") << u'='
                   << math::squared(math::substituted(b)) << u'−' << math::number(4) << u'×'
-                  << math::substituted(a) << u'×' << math::substituted(c) << u'=' << math::number(delta);
+                  << math::substituted(a) << u'×' << math::substituted(c) << u'='
+                  << math::number(delta);
 }
 
 Row rootValue(const Work& w) {
@@ -50,25 +51,26 @@ Row negated(std::int64_t b) {
 // x = (−b ± √(b² − 4ac)) / (2a) = (−(−4) ± √24) / (2×2) = (4 ± 2√6) / 4, and
 // where the fraction reduces, = (2 ± √6) / 2. Expects a > 0.
 Row formulaLine(const Work& w, std::int64_t a, std::int64_t b) {
-    const Row formula = {math::letter(u"x"), math::sign(u'='),
-                         math::over(Line() << u'−' << math::letter(u"b") << u'±'
-                                           << math::root(Line() << math::squared({math::letter(u"b")})
-                                                                << u'−' << math::number(4)
-                                                                << math::letter(u"a")
-                                                                << math::letter(u"c")),
-                                    Line() << math::number(2) << math::letter(u"a"))};
+    const Row formula = {
+        math::letter(u"x"), math::sign(u'='),
+        math::over(Line() << u'−' << math::letter(u"b") << u'±'
+                          << math::root(Line() << math::squared({math::letter(u"b")}) << u'−'
+                                               << math::number(4) << math::letter(u"a")
+                                               << math::letter(u"c")),
+                   Line() << math::number(2) << math::letter(u"a"))};
     Line line;
     line << formula << u'='
          << math::over(plusMinus(negated(b), {math::root(math::number(w.delta))}),
                        Line() << math::number(2) << u'×' << math::number(a))
-         << u'='
-         << math::over(plusMinus(b == 0 ? Row{} : math::number(-b), rootValue(w)),
+         << u'=';
+    if (b == 0 && w.delta == 0) return line << math::number(0);  // a x² = 0
+    line << math::over(plusMinus(b == 0 ? Row{} : math::number(-b), rootValue(w)),
                        math::number(2 * a));
     if (w.rootInside != 1 && w.rootOutside != 0) {
         const std::int64_t g = std::gcd(std::gcd(b, std::int64_t{w.rootOutside}), 2 * a);
         if (g > 1) {
-            const Row numerator =
-                plusMinus(b == 0 ? Row{} : math::number(-b / g), math::surd(w.rootOutside / g, w.rootInside));
+            const Row numerator = plusMinus(b == 0 ? Row{} : math::number(-b / g),
+                                            math::surd(w.rootOutside / g, w.rootInside));
             line << u'=';
             if (2 * a / g == 1) {
                 line << numerator;
@@ -91,7 +93,8 @@ Opening appendOpening(Lines& lines, const Work& w) {
     Opening o{w.a, w.b, w.c};
     if (w.a < 0) {
         o = {-o.a, -o.b, -o.c};
-        lines.add(Line() << u"两边同乘 " << math::number(-1) << u"，得 " << generalForm(o.a, o.b, o.c));
+        lines.add(Line() << u"两边同乘 " << math::number(-1) << u"，得 "
+                         << generalForm(o.a, o.b, o.c));
     }
     lines.add(coefficientsLine(o.a, o.b, o.c));
     return o;
@@ -171,8 +174,8 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots) {
     }
     lines.add(delta);
     if (work.rootInside != 1 && work.rootOutside != 1) {
-        lines.add(Line() << math::root({math::letter(u"Δ")}) << u'=' << math::root(math::number(work.delta))
-                         << u'=' << rootValue(work));
+        lines.add(Line() << math::root({math::letter(u"Δ")}) << u'='
+                         << math::root(math::number(work.delta)) << u'=' << rootValue(work));
     }
     lines.add(formulaLine(work, o.a, o.b));
     lines.add(rootsLine(roots));

@@ -138,5 +138,4 @@ Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 // × «*», − «-», Δ «D», x₁ and x₂ «x1» and «x2». Everything else stays.
 std::u16string plainMath(std::u16string_view line);
 
-
 }  // namespace zelmora

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mathlines.h"
 #include "reference.h"
 #include "solver/solve.h"
 #include "testtext.h"
@@ -413,7 +414,8 @@ const char* methodsFault(const SolveResult& result) {
     const zelmora::Work& w = steps.work;
     const bool roots = result.outcome == Outcome::Answer;
     for (zelmora::Method method : zelmora::methodsOf(steps)) {
-        const std::vector<std::u16string>& lines = zelmora::linesOf(steps, method);
+        const std::vector<std::u16string> lines =
+            zelmora::testtext::linearLines(zelmora::linesOf(steps, method));
         if (lines.empty()) return "a method without lines";
         for (std::u16string_view line : lines) {
             if (line.empty() || line.find_first_of(u"\r\n") != std::u16string_view::npos) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mathlines.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -55,7 +56,8 @@ TEST_P(TextbookShapes, ReadToTheGeneralFormAndSolvedFromTheirShape) {
     ASSERT_TRUE(result.steps);
     const std::vector<Method> offered = methodsOf(*result.steps);
     ASSERT_NE(std::find(offered.begin(), offered.end(), c.method), offered.end());
-    const std::vector<std::u16string>& lines = linesOf(*result.steps, c.method);
+    const std::vector<std::u16string> lines =
+        testtext::linearLines(linesOf(*result.steps, c.method));
     EXPECT_EQ(lines, c.lines) << "got" << joined(lines) << "\nwant" << joined(c.lines);
 }
 
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
             Method::Formula,
             {u"解方程 2x² + 1 = 3x", u"解：移项，得 2x² − 3x + 1 = 0", u"a = 2，b = −3，c = 1",
              u"Δ = b² − 4ac = (−3)² − 4×2×1 = 1 > 0，方程有两个不相等的实数根",
-             u"x = (−b ± √Δ) / (2a) = (3 ± 1) / 4", u"x₁ = 1，x₂ = 1/2"}},
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−3) ± √1) / (2×2) = (3 ± 1) / 4",
+             u"x₁ = 1，x₂ = 1/2"}},
         // Fractions: 去分母 first, and 配方法 goes on from the cleared equation.
         ShapeCase{u"x²/2 − x = 3/4",
                   {u"2", u"-4", u"-3"},
@@ -161,10 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
             {u"-1", u"-2", u"4"},
             u"−x² + 4 = 2x",
             Method::Formula,
-            {u"解方程 −x² + 4 = 2x", u"解：移项，得 −x² − 2x + 4 = 0", u"a = −1，b = −2，c = 4",
-             u"Δ = b² − 4ac = (−2)² − 4×(−1)×4 = 20 > 0，方程有两个不相等的实数根",
-             u"√Δ = √20 = 2√5", u"x = (−b ± √Δ) / (2a) = (2 ± 2√5) / (−2)",
-             u"x₁ = (2 + 2√5) / (−2) = −1 − √5，x₂ = (2 − 2√5) / (−2) = −1 + √5"}},
+            {u"解方程 −x² + 4 = 2x", u"解：移项，得 −x² − 2x + 4 = 0",
+             u"两边同乘 −1，得 x² + 2x − 4 = 0", u"a = 1，b = 2，c = −4",
+             u"Δ = b² − 4ac = 2² − 4×1×(−4) = 20 > 0，方程有两个不相等的实数根", u"√Δ = √20 = 2√5",
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−2 ± √20) / (2×1) = (−2 ± 2√5) / 2 = −1 ± √5",
+             u"x₁ = −1 − √5，x₂ = −1 + √5"}},
         ShapeCase{u"4x² + 8x = 12",
                   {u"4", u"8", u"-12"},
                   u"4x² + 8x = 12",
@@ -180,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {u"解方程 (2(x + 1) − 3)x = 1", u"解：整理，得 2x² − x − 1 = 0",
                    u"a = 2，b = −1，c = −1",
                    u"Δ = b² − 4ac = (−1)² − 4×2×(−1) = 9 > 0，方程有两个不相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (1 ± 3) / 4", u"x₁ = 1，x₂ = −1/2"}},
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−1) ± √9) / (2×2) = (1 ± 3) / 4",
+                   u"x₁ = 1，x₂ = −1/2"}},
         // Without «=», an expression holding x² is set to 0.
         ShapeCase{u"x^2 − 5x + 6",
                   {u"1", u"-5", u"6"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arith/conversions.h"
+#include "math/linear.h"
 #include "solver/mathtext.h"
 #include "solver/solve.h"
 #include "testtext.h"
@@ -52,7 +53,7 @@ TEST_P(GraphTable, GivesTheExactFactsOfTheTypedEquation) {
         const RootValue& x = graph.xIntercepts[i];
         const RootValue& w = want.xIntercepts[i];
         EXPECT_TRUE(x.p == w.p && x.k == w.k && x.m == w.m && x.q == w.q)
-            << "X" << i + 1 << " " << printable(mathtext::usualForm(x));
+            << "X" << i + 1 << " " << printable(math::linear(mathtext::usualForm(x)));
     }
 }
 
@@ -234,7 +235,7 @@ TEST(GraphGenerated, VertexOnTheCurveAndInterceptsAreRoots) {
         const std::size_t expected = k.n == 0 ? 1 : ((k.n < 0) == (a.n > 0) ? 2 : 0);
         EXPECT_EQ(graph.xIntercepts.size(), expected);
         for (const RootValue& x : graph.xIntercepts)
-            EXPECT_TRUE(isRoot(x, a, b, c)) << printable(mathtext::usualForm(x));
+            EXPECT_TRUE(isRoot(x, a, b, c)) << printable(math::linear(mathtext::usualForm(x)));
         ++checked;
     }
     EXPECT_GT(checked, 1500);  // most were solved: some common denominators are too large

@@ -5,7 +5,12 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "math/linear.h"
+#include "math/signs.h"
+#include "math/spoken.h"
+#include "arith/conversions.h"
 #include "solver/solve.h"
 #include "solver/steps.h"
 #include "testtext.h"
@@ -113,15 +118,58 @@ TEST(SpokenMath, LeavesNoSignOfTheStepsUnread) {
                                   {u"-1", u"2", u"1"},
                                   {u"9", u"-12", u"4"}}) {
         const SolveResult result = solve(a, b, c, Detail::WithSteps);
-        for (const std::u16string& line : result.steps->lines) {
-            const std::u16string spoken = spokenMath(line);
-            for (const MathSign& sign : kMathSignTable) {
+        for (const math::Row& line : result.steps->lines) {
+            const std::u16string spoken = math::spoken(line);
+            EXPECT_EQ(spoken, spokenMath(math::linear(line)));
+            for (const math::MathSign& sign : math::kMathSignTable) {
                 EXPECT_EQ(spoken.find(sign.sign), std::u16string::npos)
                     << printable(std::u16string(1, sign.sign)) << " in " << boxed(spoken);
             }
             EXPECT_EQ(spoken.find_first_of(u"()"), std::u16string::npos) << boxed(spoken);
         }
     }
+}
+
+// The words said for each line come from its tree and are what a reader of
+// its linear text says, for every line of every method on generated
+// equations: whole and fractional coefficients, and equations as typed.
+TEST(SpokenMath, TreeAndTextReadAlikeOnGeneratedEquations) {
+    std::vector<SolveResult> results;
+    for (int a = -3; a <= 3; ++a) {
+        if (a == 0) continue;
+        for (int b = -6; b <= 6; ++b)
+            for (int c = -6; c <= 6; ++c)
+                results.push_back(solve(numberText(std::int64_t{a}), numberText(std::int64_t{b}),
+                                        numberText(std::int64_t{c}), Detail::WithSteps));
+    }
+    const std::u16string fractions[] = {u"1/2", u"-3/4", u"2/3", u"-7/3", u"0", u"-1", u"5"};
+    for (const char16_t* a : {u"1/2", u"-2/3", u"3"})
+        for (const std::u16string& b : fractions)
+            for (const std::u16string& c : fractions)
+                results.push_back(solve(a, b, c, Detail::WithSteps));
+    for (const char16_t* typed :
+         {u"(2x + 1)² = 9", u"3x(x − 1) = 2(x − 1)", u"x²/2 − x = 3/4", u"x(x − 2) + x − 2 = 0",
+          u"(2x − 1)² = (3 − x)²", u"2(x + 3)² − 8 = 0", u"−(x − 1)² + 4 = 0", u"(x + 1)(x − 3) = 5",
+          u"x² = 2x", u"(3/2)(x − 1)² = 6", u"4x² − 9 = 0", u"[2(x + 1) − 3]·x = 1"})
+        results.push_back(solve(typed, u"", u"", Detail::WithSteps));
+    int differing = 0;
+    for (const SolveResult& result : results) {
+        if (!result.steps) continue;
+        for (Method method : methodsOf(*result.steps)) {
+            for (const math::Row& line : linesOf(*result.steps, method)) {
+                const std::u16string text = math::linear(line);
+                // Read as text, square brackets stay as they are written; the
+                // tree reads them as the groups they are.
+                if (text.find(u'[') != std::u16string::npos) continue;
+                const std::u16string fromTree = math::spoken(line);
+                const std::u16string fromText = spokenMath(text);
+                if (fromTree != fromText && ++differing <= 10)
+                    ADD_FAILURE() << boxed(text) << "\n tree " << boxed(fromTree) << "\n text "
+                                  << boxed(fromText);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "math/signs.h"
+#include "mathlines.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -17,12 +19,13 @@ namespace zelmora {
 namespace {
 
 using testtext::boxed;
+using testtext::linearLines;
 using testtext::printable;
 
 std::vector<std::u16string> stepsOf(std::u16string_view a, std::u16string_view b,
                                     std::u16string_view c) {
     const SolveResult result = solve(a, b, c, Detail::WithSteps);
-    return result.steps ? result.steps->lines : std::vector<std::u16string>{};
+    return result.steps ? linearLines(result.steps->lines) : std::vector<std::u16string>{};
 }
 
 std::string joined(const std::vector<std::u16string>& lines) {
@@ -68,43 +71,49 @@ INSTANTIATE_TEST_SUITE_P(
                   u"3",
                   {u"解：a = 2，b = −5，c = 3",
                    u"Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0，方程有两个不相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (5 ± 1) / 4", u"x₁ = 3/2，x₂ = 1"}},
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−5) ± √1) / (2×2) = (5 ± 1) / 4",
+                   u"x₁ = 3/2，x₂ = 1"}},
         StepsCase{"fractions cleared by d",
                   u"1/2",
                   u"-1/2",
                   u"0",
-                  {u"解：去分母，方程两边同乘 2：x² − x = 0", u"a = 1，b = −1，c = 0",
+                  {u"解：去分母，方程两边同乘 2，得 x² − x = 0", u"a = 1，b = −1，c = 0",
                    u"Δ = b² − 4ac = (−1)² − 4×1×0 = 1 > 0，方程有两个不相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (1 ± 1) / 2", u"x₁ = 1，x₂ = 0"}},
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−1) ± √1) / (2×1) = (1 ± 1) / 2",
+                   u"x₁ = 1，x₂ = 0"}},
         // Denominators of 1 still multiply by 2, and Δ is the one the answer shows.
         StepsCase{"d never below 2",
                   u"1/1",
                   u"-3",
                   u"2",
-                  {u"解：去分母，方程两边同乘 2：2x² − 6x + 4 = 0", u"a = 2，b = −6，c = 4",
+                  {u"解：去分母，方程两边同乘 2，得 2x² − 6x + 4 = 0", u"a = 2，b = −6，c = 4",
                    u"Δ = b² − 4ac = (−6)² − 4×2×4 = 4 > 0，方程有两个不相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (6 ± 2) / 4", u"x₁ = 2，x₂ = 1"}},
-        StepsCase{"negative a, sign on the denominator",
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−6) ± √4) / (2×2) = (6 ± 2) / 4",
+                   u"x₁ = 2，x₂ = 1"}},
+        StepsCase{"negative a, both sides times −1 first",
                   u"-2",
                   u"1",
                   u"1",
-                  {u"解：a = −2，b = 1，c = 1",
-                   u"Δ = b² − 4ac = 1² − 4×(−2)×1 = 9 > 0，方程有两个不相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (−1 ± 3) / (−4)", u"x₁ = 1/(−2) = −1/2，x₂ = 1"}},
+                  {u"解：两边同乘 −1，得 2x² − x − 1 = 0", u"a = 2，b = −1，c = −1",
+                   u"Δ = b² − 4ac = (−1)² − 4×2×(−1) = 9 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−1) ± √9) / (2×2) = (1 ± 3) / 4",
+                   u"x₁ = −1/2，x₂ = 1"}},
         StepsCase{"double root",
                   u"9",
                   u"-12",
                   u"4",
                   {u"解：a = 9，b = −12，c = 4",
                    u"Δ = b² − 4ac = (−12)² − 4×9×4 = 0，方程有两个相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (12 ± 0) / 18", u"x₁ = x₂ = 2/3"}},
-        StepsCase{"double root, sign on the denominator",
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−12) ± √0) / (2×9) = (12 ± 0) / 18",
+                   u"x₁ = x₂ = 2/3"}},
+        StepsCase{"double root, negative a",
                   u"-4",
                   u"-4",
                   u"-1",
-                  {u"解：a = −4，b = −4，c = −1",
-                   u"Δ = b² − 4ac = (−4)² − 4×(−4)×(−1) = 0，方程有两个相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (4 ± 0) / (−8)", u"x₁ = x₂ = 1/(−2) = −1/2"}},
+                  {u"解：两边同乘 −1，得 4x² + 4x + 1 = 0", u"a = 4，b = 4，c = 1",
+                   u"Δ = b² − 4ac = 4² − 4×4×1 = 0，方程有两个相等的实数根",
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−4 ± √0) / (2×4) = (−4 ± 0) / 8",
+                   u"x₁ = x₂ = −1/2"}},
         StepsCase{"no real roots",
                   u"1",
                   u"0",
@@ -115,16 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                   u"1/2",
                   u"1",
                   u"1",
-                  {u"解：去分母，方程两边同乘 2：x² + 2x + 2 = 0", u"a = 1，b = 2，c = 2",
+                  {u"解：去分母，方程两边同乘 2，得 x² + 2x + 2 = 0", u"a = 1，b = 2，c = 2",
                    u"Δ = b² − 4ac = 2² − 4×1×2 = −4", u"Δ < 0，方程没有实数根"}},
-        StepsCase{
-            "square-free delta",
-            u"1",
-            u"1",
-            u"-1",
-            {u"解：a = 1，b = 1，c = −1",
-             u"Δ = b² − 4ac = 1² − 4×1×(−1) = 5 > 0，方程有两个不相等的实数根",
-             u"x = (−b ± √Δ) / (2a) = (−1 ± √5) / 2", u"x₁ = (−1 + √5) / 2，x₂ = (−1 − √5) / 2"}},
+        StepsCase{"square-free delta",
+                  u"1",
+                  u"1",
+                  u"-1",
+                  {u"解：a = 1，b = 1，c = −1",
+                   u"Δ = b² − 4ac = 1² − 4×1×(−1) = 5 > 0，方程有两个不相等的实数根",
+                   u"x = (−b ± √(b² − 4ac)) / (2a) = (−1 ± √5) / (2×1) = (−1 ± √5) / 2",
+                   u"x₁ = (−1 + √5) / 2，x₂ = (−1 − √5) / 2"}},
         StepsCase{
             "surd simplified, denominator gone",
             u"1",
@@ -132,23 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
             u"-1",
             {u"解：a = 1，b = −2，c = −1",
              u"Δ = b² − 4ac = (−2)² − 4×1×(−1) = 8 > 0，方程有两个不相等的实数根", u"√Δ = √8 = 2√2",
-             u"x = (−b ± √Δ) / (2a) = (2 ± 2√2) / 2", u"x₁ = 1 + √2，x₂ = 1 − √2"}},
-        StepsCase{"factor left in by the answer",
-                  u"3",
-                  u"-12",
-                  u"8",
-                  {u"解：a = 3，b = −12，c = 8",
-                   u"Δ = b² − 4ac = (−12)² − 4×3×8 = 48 > 0，方程有两个不相等的实数根",
-                   u"√Δ = √48 = 4√3", u"x = (−b ± √Δ) / (2a) = (12 ± 4√3) / 6",
-                   u"x₁ = (12 + 4√3) / 6 = (6 + 2√3) / 3，x₂ = (12 − 4√3) / 6 = (6 − 2√3) / 3"}},
-        StepsCase{"surd over a negative denominator",
-                  u"-1",
-                  u"2",
-                  u"1",
-                  {u"解：a = −1，b = 2，c = 1",
-                   u"Δ = b² − 4ac = 2² − 4×(−1)×1 = 8 > 0，方程有两个不相等的实数根",
-                   u"√Δ = √8 = 2√2", u"x = (−b ± √Δ) / (2a) = (−2 ± 2√2) / (−2)",
-                   u"x₁ = (−2 + 2√2) / (−2) = 1 − √2，x₂ = (−2 − 2√2) / (−2) = 1 + √2"}},
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−2) ± √8) / (2×1) = (2 ± 2√2) / 2 = 1 ± √2",
+             u"x₁ = 1 + √2，x₂ = 1 − √2"}},
+        StepsCase{
+            "common factor reduced",
+            u"3",
+            u"-12",
+            u"8",
+            {u"解：a = 3，b = −12，c = 8",
+             u"Δ = b² − 4ac = (−12)² − 4×3×8 = 48 > 0，方程有两个不相等的实数根", u"√Δ = √48 = 4√3",
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−12) ± √48) / (2×3) = (12 ± 4√3) / 6 = (6 ± 2√3) "
+             u"/ 3",
+             u"x₁ = (6 + 2√3) / 3，x₂ = (6 − 2√3) / 3"}},
+        StepsCase{
+            "surd, negative a",
+            u"-1",
+            u"2",
+            u"1",
+            {u"解：两边同乘 −1，得 x² − 2x − 1 = 0", u"a = 1，b = −2，c = −1",
+             u"Δ = b² − 4ac = (−2)² − 4×1×(−1) = 8 > 0，方程有两个不相等的实数根", u"√Δ = √8 = 2√2",
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−2) ± √8) / (2×1) = (2 ± 2√2) / 2 = 1 ± √2",
+             u"x₁ = 1 − √2，x₂ = 1 + √2"}},
         StepsCase{
             "b zero",
             u"1",
@@ -156,30 +169,36 @@ INSTANTIATE_TEST_SUITE_P(
             u"-8",
             {u"解：a = 1，b = 0，c = −8",
              u"Δ = b² − 4ac = 0² − 4×1×(−8) = 32 > 0，方程有两个不相等的实数根", u"√Δ = √32 = 4√2",
-             u"x = (−b ± √Δ) / (2a) = (0 ± 4√2) / 2", u"x₁ = 0 + 2√2 = 2√2，x₂ = 0 − 2√2 = −2√2"}},
-        StepsCase{"b zero over a denominator",
-                  u"2",
-                  u"0",
-                  u"-1",
-                  {u"解：a = 2，b = 0，c = −1",
-                   u"Δ = b² − 4ac = 0² − 4×2×(−1) = 8 > 0，方程有两个不相等的实数根",
-                   u"√Δ = √8 = 2√2", u"x = (−b ± √Δ) / (2a) = (0 ± 2√2) / 4",
-                   u"x₁ = (0 + √2) / 2 = √2/2，x₂ = (0 − √2) / 2 = −√2/2"}},
-        StepsCase{"full-width input",
-                  u"３／４",
-                  u"－３",
-                  u"２",
-                  {u"解：去分母，方程两边同乘 4：3x² − 12x + 8 = 0", u"a = 3，b = −12，c = 8",
-                   u"Δ = b² − 4ac = (−12)² − 4×3×8 = 48 > 0，方程有两个不相等的实数根",
-                   u"√Δ = √48 = 4√3", u"x = (−b ± √Δ) / (2a) = (12 ± 4√3) / 6",
-                   u"x₁ = (12 + 4√3) / 6 = (6 + 2√3) / 3，x₂ = (12 − 4√3) / 6 = (6 − 2√3) / 3"}},
-        StepsCase{"coefficients 1 and -1 left out",
-                  u"-1/3",
-                  u"-1/3",
-                  u"0",
-                  {u"解：去分母，方程两边同乘 3：−x² − x = 0", u"a = −1，b = −1，c = 0",
-                   u"Δ = b² − 4ac = (−1)² − 4×(−1)×0 = 1 > 0，方程有两个不相等的实数根",
-                   u"x = (−b ± √Δ) / (2a) = (1 ± 1) / (−2)", u"x₁ = −1，x₂ = 0"}}),
+             u"x = (−b ± √(b² − 4ac)) / (2a) = ±√32 / (2×1) = ±4√2/2 = ±2√2",
+             u"x₁ = 2√2，x₂ = −2√2"}},
+        StepsCase{
+            "b zero over a denominator",
+            u"2",
+            u"0",
+            u"-1",
+            {u"解：a = 2，b = 0，c = −1",
+             u"Δ = b² − 4ac = 0² − 4×2×(−1) = 8 > 0，方程有两个不相等的实数根", u"√Δ = √8 = 2√2",
+             u"x = (−b ± √(b² − 4ac)) / (2a) = ±√8 / (2×2) = ±2√2/4 = ±√2/2",
+             u"x₁ = √2/2，x₂ = −√2/2"}},
+        StepsCase{
+            "full-width input",
+            u"３／４",
+            u"－３",
+            u"２",
+            {u"解：去分母，方程两边同乘 4，得 3x² − 12x + 8 = 0", u"a = 3，b = −12，c = 8",
+             u"Δ = b² − 4ac = (−12)² − 4×3×8 = 48 > 0，方程有两个不相等的实数根", u"√Δ = √48 = 4√3",
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−(−12) ± √48) / (2×3) = (12 ± 4√3) / 6 = (6 ± 2√3) "
+             u"/ 3",
+             u"x₁ = (6 + 2√3) / 3，x₂ = (6 − 2√3) / 3"}},
+        StepsCase{
+            "coefficients 1 and -1 left out",
+            u"-1/3",
+            u"-1/3",
+            u"0",
+            {u"解：去分母，方程两边同乘 3，得 −x² − x = 0", u"两边同乘 −1，得 x² + x = 0",
+             u"a = 1，b = 1，c = 0", u"Δ = b² − 4ac = 1² − 4×1×0 = 1 > 0，方程有两个不相等的实数根",
+             u"x = (−b ± √(b² − 4ac)) / (2a) = (−1 ± √1) / (2×1) = (−1 ± 1) / 2",
+             u"x₁ = −1，x₂ = 0"}}),
     [](const testing::TestParamInfo<StepsCase>& info) { return rowName(info.param.name); });
 
 // Every line of one method other than the formula method.
@@ -200,7 +219,7 @@ TEST_P(MethodsTable, WritesTheTextbookLines) {
     const MethodCase& c = GetParam();
     const SolveResult result = solve(c.a, c.b, c.c, Detail::WithSteps);
     ASSERT_TRUE(result.steps);
-    const std::vector<std::u16string>& lines = linesOf(*result.steps, c.method);
+    const std::vector<std::u16string> lines = linearLines(linesOf(*result.steps, c.method));
     EXPECT_EQ(lines, c.lines) << "got" << joined(lines) << "\nwant" << joined(c.lines);
 }
 
@@ -229,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
                    u"-3",
                    u"2",
                    Method::Square,
-                   {u"解：去分母，方程两边同乘 4：3x² − 12x + 8 = 0", u"移项，得 3x² − 12x = −8",
+                   {u"解：去分母，方程两边同乘 4，得 3x² − 12x + 8 = 0", u"移项，得 3x² − 12x = −8",
                     u"二次项系数化为 1，得 x² − 4x = −8/3", u"配方，得 x² − 4x + 2² = −8/3 + 2²",
                     u"即 (x − 2)² = 4/3", u"开平方，得 x − 2 = ±√(4/3) = ±2√3/3",
                     u"x₁ = (6 + 2√3) / 3，x₂ = (6 − 2√3) / 3"}},
@@ -434,7 +453,7 @@ TEST(PlainMath, WritesEveryMathSignInAscii) {
               u"x = (-b +/- sqrt(D)) / (2a) = (12 +/- 4sqrt(3)) / 6");
     EXPECT_EQ(plainMath(u"x₁ = x₂ = √2"), u"x1 = x2 = sqrt(2)");
     EXPECT_EQ(plainMath(u"x − 1 = ±√(3/2) = ±√6/2"), u"x - 1 = +/-sqrt(3/2) = +/-sqrt(6)/2");
-    for (char16_t sign : kMathSigns) {
+    for (char16_t sign : math::kMathSigns) {
         EXPECT_EQ(plainMath(std::u16string(1, sign)).find(sign), std::u16string::npos);
     }
 }

@@ -15,6 +15,7 @@
 
 #include "arith/conversions.h"
 #include "draws.h"
+#include "mathlines.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -168,7 +169,13 @@ private:
     bool takeMinus() { return take(u"−") || take(u"-"); }
 
     Pair sum() {
-        Pair value = product();
+        Pair value;
+        if (take(u"±")) {
+            const Pair term = product();  // ±t: t and −t
+            value = {term.plus, -term.minus};
+        } else {
+            value = product();
+        }
         for (;;) {
             if (take(u"+")) {
                 value = Pair::map(value, product(), [](Surd x, Surd y) { return x + y; });
@@ -294,7 +301,8 @@ private:
         const Steps& steps = *m_result.steps;
         for (Method method : methodsOf(steps)) {
             if (method == Method::Formula) continue;
-            const std::string methodFault = checkMethod(method, linesOf(steps, method));
+            const std::string methodFault =
+                checkMethod(method, testtext::linearLines(linesOf(steps, method)));
             if (!methodFault.empty()) {
                 return printable(std::u16string(methodName(method))) + ": " + methodFault;
             }
@@ -307,7 +315,8 @@ private:
         const Work& w = steps.work;
         std::optional<Pair> formula;
         bool opening = m_typedShape;
-        for (std::u16string_view line : steps.lines) {
+        const std::vector<std::u16string> formulaLines = testtext::linearLines(steps.lines);
+        for (std::u16string_view line : formulaLines) {
             if (opening) {
                 std::u16string_view rest = line;
                 if (rest.starts_with(u"解：")) rest.remove_prefix(2);
@@ -321,6 +330,13 @@ private:
             if (line.starts_with(u"解：")) line.remove_prefix(2);
             if (line.starts_with(u"去分母，方程两边同乘 ")) {
                 if (auto fault = clearing(line, w)) return *fault;
+                continue;
+            }
+            if (line.starts_with(kTimesMinusOne)) {
+                // a < 0: the equation times −1, so that 2a is positive.
+                if (w.a >= 0) return "times −1 with a > 0";
+                line.remove_prefix(kTimesMinusOne.size());
+                if (auto fault = isEquation(line, -w.a, -w.b, -w.c)) return *fault;
                 continue;
             }
             for (std::u16string_view clause : split(line, u"，")) {
@@ -337,8 +353,10 @@ private:
         if (!known(u"a") || !known(u"b") || !known(u"c") || !known(u"Δ"))
             return "a, b, c or Δ never said";
         const Surd a = value(u"a"), b = value(u"b"), c = value(u"c"), delta = value(u"Δ");
-        // work agrees with the lines and with what was typed.
-        if (!(a == whole(w.a) && b == whole(w.b) && c == whole(w.c) && delta == whole(w.delta))) {
+        // work agrees with the lines (times −1 where a < 0) and with what was typed.
+        const std::int64_t sign = w.a < 0 ? -1 : 1;
+        if (!(a == whole(sign * w.a) && b == whole(sign * w.b) && c == whole(sign * w.c) &&
+              delta == whole(w.delta))) {
             return "work differs from the lines";
         }
         const std::int64_t abc[3] = {w.a, w.b, w.c};
@@ -349,7 +367,7 @@ private:
         }
         if (!(delta == b * b + -(whole(4) * a * c))) return "Δ is not b² − 4ac";
         if (m_result.outcome == Outcome::NoRealRoots) {
-            if (steps.lines.back() != u"Δ < 0，方程没有实数根")
+            if (formulaLines.back() != u"Δ < 0，方程没有实数根")
                 return "no-real-roots ending missing";
             return delta.p.n < 0 ? "" : "no real roots for Δ ≥ 0";
         }
@@ -363,7 +381,10 @@ private:
         for (const Surd& x : {x1, x2}) {
             if (!(a * x * x + b * x + c == whole(0))) return "a root that is no root: " + show(x);
         }
-        if (!(x1 == formula->plus && x2 == formula->minus)) return "roots other than the formula's";
+        // Times −1, the formula's + gives the answer's second root.
+        const Surd& first = sign > 0 ? formula->plus : formula->minus;
+        const Surd& second = sign > 0 ? formula->minus : formula->plus;
+        if (!(x1 == first && x2 == second)) return "roots other than the formula's";
         // The last line agrees with the answer's X1 and X2.
         const std::vector<std::u16string_view> shown = split(m_result.text, u"\r\n");
         const std::size_t at = shown.size() == 5 ? 1 : 2;
@@ -573,15 +594,24 @@ private:
     static Surd whole(std::int64_t v) { return Surd::rational(Wide{v}); }
     Surd value(std::u16string_view name) { return m_eval.symbols.at(std::u16string(name)).plus; }
 
-    // «去分母，方程两边同乘 d：equation»: d is the scale, and the equation's
-    // coefficients are read by evaluating it at x = 0, 1 and −1.
+    static constexpr std::u16string_view kTimesMinusOne = u"两边同乘 −1，得 ";
+
+    // «去分母，方程两边同乘 d，得 equation»: d is the scale, and the equation is
+    // a x² + b x + c = 0 of the work.
     std::optional<std::string> clearing(std::u16string_view line, const Work& w) {
+        constexpr std::u16string_view kThen = u"，得 ";
         line.remove_prefix(std::u16string_view(u"去分母，方程两边同乘 ").size());
-        const std::size_t colon = line.find(u"：");
-        if (m_eval.evaluate(line.substr(0, colon)).plus != whole(w.scale) || w.scale < 2) {
+        const std::size_t then = line.find(kThen);
+        if (then == std::u16string_view::npos) return "no «，得» after the scale";
+        if (m_eval.evaluate(line.substr(0, then)).plus != whole(w.scale) || w.scale < 2) {
             return "a scale other than d";
         }
-        std::u16string_view equation = line.substr(colon + 1);
+        return isEquation(line.substr(then + kThen.size()), w.a, w.b, w.c);
+    }
+
+    // The equation's coefficients are read by evaluating it at x = 0, 1 and −1.
+    std::optional<std::string> isEquation(std::u16string_view equation, std::int64_t wa,
+                                          std::int64_t wb, std::int64_t wc) {
         if (!equation.ends_with(u" = 0")) return "not an equation";
         equation.remove_suffix(4);
         auto at = [&](std::int64_t x) {
@@ -593,8 +623,8 @@ private:
         const Surd c = at(0), plus = at(1), minus = at(-1);
         const Surd a = (plus + minus) / whole(2) + -c;
         const Surd b = (plus + -minus) / whole(2);
-        if (!(a == whole(w.a) && b == whole(w.b) && c == whole(w.c))) {
-            return "the cleared equation is not a·x² + b·x + c = 0";
+        if (!(a == whole(wa) && b == whole(wb) && c == whole(wc))) {
+            return "the equation is not a·x² + b·x + c = 0";
         }
         return std::nullopt;
     }
@@ -717,7 +747,8 @@ std::string everyMethod(const Steps& steps) {
     std::string lines;
     for (Method method : methodsOf(steps)) {
         lines += "\n " + printable(std::u16string(methodName(method)));
-        for (const std::u16string& line : linesOf(steps, method)) lines += "\n  " + printable(line);
+        for (const std::u16string& line : testtext::linearLines(linesOf(steps, method)))
+            lines += "\n  " + printable(line);
     }
     return lines;
 }

@@ -55,11 +55,15 @@ const QColor kFormBackColor(192, 192, 192);
 // («(3/4)x² − 3x + 2 = 0»): short, and the same whether the boxes held the
 // coefficients or a whole equation.
 QString generalForm(const Work& w) {
-    return qs(math::linear(mathtext::polynomial(mathtext::ratio(w.a, w.scale),
-                                                mathtext::ratio(w.b, w.scale),
-                                                mathtext::ratio(w.c, w.scale))) +
-              u" = 0");
+    return qs(math::linear(math::Line() << mathtext::polynomial(mathtext::ratio(w.a, w.scale),
+                                                                mathtext::ratio(w.b, w.scale),
+                                                                mathtext::ratio(w.c, w.scale))
+                                        << u'=' << math::number(0)));
 }
+
+// A line of the steps as shown: its linear text.
+std::u16string shownText(const math::Row& line) { return math::linear(line); }
+const std::u16string& shownText(const std::u16string& line) { return line; }
 
 }  // namespace
 
@@ -345,9 +349,9 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
     m_pages.clear();
     m_failure.clear();
     m_graph.reset();
-    auto lines = [](const std::vector<std::u16string>& from) {
+    auto lines = [](const auto& from) {
         QStringList out;
-        for (const std::u16string& line : from) out << qs(line);
+        for (const auto& line : from) out << qs(shownText(line));
         return out;
     };
     if (result.steps) {
@@ -356,9 +360,7 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
                                  (method != Method::Square || result.steps->work.b != 0);
             // Drawn typeset from the rows; their linear text is copied and read.
             const std::vector<math::Row>& rows = linesOf(*result.steps, method);
-            QStringList linear;
-            for (const math::Row& row : rows) linear << qs(math::linear(row));
-            m_pages.append({method, linear, applies, rows});
+            m_pages.append({method, lines(rows), applies, rows});
         }
         m_graph = graphOf(result.steps->work);
     }

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "form1testcase.h"
+#include "math/linear.h"
 #include "messageanswerer.h"
 #include "solver/solve.h"
 #include "systemdrag.h"
@@ -624,8 +625,8 @@ void tst_StepsWindow::methodTabsByMouseAndKeyboard() {
         *zelmora::solve(u"2", u"0", u"-6", zelmora::Detail::WithSteps).steps;
     auto linesOf = [&](zelmora::Method method) {
         QStringList lines;
-        for (const std::u16string& line : zelmora::linesOf(steps, method)) {
-            lines << QString::fromStdU16String(line);
+        for (const zelmora::math::Row& line : zelmora::linesOf(steps, method)) {
+            lines << QString::fromStdU16String(zelmora::math::linear(line));
         }
         return lines;
     };

@@ -39,7 +39,7 @@ namespace {
 const QStringList kSteps253 = {
     QStringLiteral("解：a = 2，b = −5，c = 3"),
     QStringLiteral("Δ = b² − 4ac = (−5)² − 4×2×3 = 1 > 0，方程有两个不相等的实数根"),
-    QStringLiteral("x = (−b ± √Δ) / (2a) = (5 ± 1) / 4"),
+    QStringLiteral("x = (−b ± √(b² − 4ac)) / (2a) = (−(−5) ± √1) / (2×2) = (5 ± 1) / 4"),
     QStringLiteral("x₁ = 3/2，x₂ = 1"),
 };
 // The same steps as a screen reader reads them.
@@ -47,7 +47,8 @@ const QStringList kSpoken253 = {
     QStringLiteral("解：a等于2，b等于负5，c等于3"),
     QStringLiteral(
         "德尔塔等于b的平方减4ac等于负5的平方减4乘2乘3等于1大于0，方程有两个不相等的实数根"),
-    QStringLiteral("x等于2a分之，负b正负根号德尔塔等于4分之，5正负1"),
+    QStringLiteral(
+        "x等于2a分之，负b正负根号下b的平方减4ac等于2乘2的积分之，负负5正负根号1等于4分之，5正负1"),
     QStringLiteral("x 1等于2分之3，x 2等于1"),
 };
 const QStringList kSteps101 = {

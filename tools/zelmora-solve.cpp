@@ -13,6 +13,10 @@
 //                           and for an answer the roots correctly rounded to
 //                           ten significant digits, in the order of X1 and X2:
 //                           "x1": 2.224744871, "x2": -0.2247448714
+//   --math linear|latex|mathml
+//                           the worked solution's lines in that form (and
+//                           --steps): the linear text the window shows, or
+//                           LaTeX or MathML for typesetting programs
 //   --steps                 before A B C or with FILE: an answer or no real
 //                           roots also gives its worked solution, printed
 //                           after the answer, or in JSON as "steps" (the
@@ -79,6 +83,7 @@
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +91,7 @@
 #include "arith/conversions.h"
 #include "console.h"
 #include "math/linear.h"
+#include "math/markup.h"
 #include "solver/graph.h"
 #include "solver/solve.h"
 #include "start.h"
@@ -143,10 +149,26 @@ nlohmann::json jsonRatio(const zelmora::Ratio& value) {
     return nlohmann::json::array({value.num, value.den});
 }
 
+// How the worked solution's lines are written: --math linear (what the
+// window shows and copies), latex or mathml. Chosen once, from the arguments.
+enum class LineForm { Linear, Latex, MathML };
+LineForm lineForm = LineForm::Linear;
+
+std::string lineText(const zelmora::math::Row& line) {
+    switch (lineForm) {
+        case LineForm::Latex:
+            return toUtf8(zelmora::math::latex(line));
+        case LineForm::MathML:
+            return toUtf8(zelmora::math::mathml(line));
+        case LineForm::Linear:
+            break;
+    }
+    return toUtf8(zelmora::math::linear(line));
+}
+
 nlohmann::json jsonLines(const std::vector<zelmora::math::Row>& lines) {
     nlohmann::json array = nlohmann::json::array();
-    for (const zelmora::math::Row& line : lines)
-        array.push_back(toUtf8(zelmora::math::linear(line)));
+    for (const zelmora::math::Row& line : lines) array.push_back(lineText(line));
     return array;
 }
 
@@ -252,6 +274,9 @@ std::string usage() {
                "  zelmora-solve --help                     打印这段说明\n"
                "\n"
                "  --steps  同时给出解题过程\n"
+               "  --math linear|latex|mathml\n"
+               "           解题过程每一行的写法：linear 与窗口里相同（默认），latex 或 mathml\n"
+               "           可以粘贴到排版公式的软件里；给出这个选项就同时给出解题过程\n"
                "\n"
                "读入的每一行：a、b、c 三项，用 TAB 分开（一项里的空格不算分隔，“1 2”就是 12）；\n"
                "没有 TAB 的行：含 =、x 或 X 的是一个方程，否则按空格分成三项，如“1 -3 2”。\n"
@@ -423,14 +448,13 @@ std::string resultText(const zelmora::SolveResult& result, zelmora::Detail detai
     out += "\n";
     if (result.steps) {
         out += "[steps]\n";
-        for (const zelmora::math::Row& step : result.steps->lines)
-            out += toUtf8(zelmora::math::linear(step)) + "\n";
+        for (const zelmora::math::Row& step : result.steps->lines) out += lineText(step) + "\n";
         // The other methods in textbook order, each under its name.
         for (zelmora::Method method : zelmora::methodsOf(*result.steps)) {
             if (method == zelmora::Method::Formula) continue;
             out += "[" + toUtf8(zelmora::methodName(method)) + "]\n";
             for (const zelmora::math::Row& row : zelmora::linesOf(*result.steps, method))
-                out += toUtf8(zelmora::math::linear(row)) + "\n";
+                out += lineText(row) + "\n";
         }
         const zelmora::Graph graph = zelmora::graphOf(result.steps->work);
         out +=
@@ -457,7 +481,16 @@ struct Command {
     zelmora::Detail detail = zelmora::Detail::Answer;
     std::vector<std::string> texts;  // the coefficients, or the equation
     std::string unknown;             // the first unknown option
+    LineForm form = LineForm::Linear;
 };
+
+// The form --math names, or nothing for another word.
+std::optional<LineForm> formNamed(const std::string& name) {
+    if (name == "linear") return LineForm::Linear;
+    if (name == "latex") return LineForm::Latex;
+    if (name == "mathml") return LineForm::MathML;
+    return std::nullopt;
+}
 
 Command parseArguments(const std::vector<std::string>& args) {
     Command command;
@@ -470,6 +503,9 @@ Command parseArguments(const std::vector<std::string>& args) {
             equation = true;
             command.texts.push_back(args[++i]);
         } else if (arg == "--steps") {
+            command.detail = zelmora::Detail::WithSteps;
+        } else if (arg == "--math" && i + 1 < args.size() && formNamed(args[i + 1])) {
+            command.form = *formNamed(args[++i]);
             command.detail = zelmora::Detail::WithSteps;
         } else if (arg == "--help") {
             help = true;
@@ -509,6 +545,7 @@ int main(int argc, char** argv) {
     zelmora::tools::useBinaryStandardStreams();
     const Command command = parseArguments(zelmora::tools::arguments(argc, argv));
     const std::vector<std::string>& texts = command.texts;
+    lineForm = command.form;
     switch (command.action) {
         case Command::Action::Solve:
             return printResult(zelmora::solve(fromUtf8(texts[0]), fromUtf8(texts[1]),

@@ -47,7 +47,7 @@ void latexNode(std::u16string& out, const Row& row, std::size_t i) {
         case Kind::Sign: {
             const std::u16string_view word = latexSign(n.text[0]);
             const bool joins = joinsTerms(row, i);
-            if (joins) out += u' ';
+            if (joins && !out.ends_with(u' ')) out += u' ';
             out += word.empty() ? std::u16string_view(n.text) : word;
             // A command's name ends at a blank: «\pm b».
             if (joins || word.starts_with(u'\\')) out += u' ';

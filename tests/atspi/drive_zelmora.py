@@ -33,7 +33,7 @@ EQUATION = "方程a x的平方加b x加c等于0"
 # The worked solution of 1, -3, 2 as read, line by line.
 SPOKEN_STEPS_132 = ["解：a等于1，b等于负3，c等于2",
                     "德尔塔等于b的平方减4ac等于负3的平方减4乘1乘2等于1大于0，方程有两个不相等的实数根",
-                    "x等于2a分之，负b正负根号德尔塔等于2分之，3正负1",
+                    "x等于2a分之，负b正负根号下b的平方减4ac等于2乘1的积分之，负负3正负根号1等于2分之，3正负1",
                     "x 1等于2，x 2等于1"]
 PARABOLA = "抛物线y等于x的平方减3x加2"  # its math in words
 PARABOLA_CAPTION = "开口向上，顶点坐标是2分之3，负4分之1，对称轴x等于2分之3，与x轴有两个交点"

@@ -49,21 +49,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EdgeCase{"signed number", Line() << letter(u"c") << u'=' << number(-7), u"c = −7",
                  u"c = -7", u"c等于负7", u"c = -7"},
-        EdgeCase{"negative number in a power", Line() << squared(substituted(-4)) << u'−'
-                                                      << number(4) << u'×' << number(2),
+        EdgeCase{"negative number in a power",
+                 Line() << squared(substituted(-4)) << u'−' << number(4) << u'×' << number(2),
                  u"(−4)² − 4×2", u"(-4)^2 - 4*2", u"负4的平方减4乘2",
                  u"{\\left(-4\\right)}^{2} - 4 \\times 2"},
         EdgeCase{"the formula", formula(), u"x = (−b ± √(b² − 4ac)) / (2a)",
                  u"x = (-b +/- sqrt(b^2 - 4ac)) / (2a)", u"x等于2a分之，负b正负根号下b的平方减4ac",
                  u"x = \\frac{-b \\pm \\sqrt{{b}^{2} - 4ac}}{2a}"},
-        EdgeCase{"fraction in a radical", Line() << u'±' << root(fraction(3, 2)) << u'='
-                                                 << u'±' << over(surd(1, 6), number(2)),
-                 u"±√(3/2) = ±√6/2", u"+/-sqrt(3/2) = +/-sqrt(6)/2", u"正负根号下2分之3等于正负2分之根号6",
-                 u"\\pm \\sqrt{\\frac{3}{2}} = \\pm \\frac{\\sqrt{6}}{2}"},
+        EdgeCase{
+            "fraction in a radical",
+            Line() << u'±' << root(fraction(3, 2)) << u'=' << u'±' << over(surd(1, 6), number(2)),
+            u"±√(3/2) = ±√6/2", u"+/-sqrt(3/2) = +/-sqrt(6)/2",
+            u"正负根号下2分之3等于正负2分之根号6",
+            u"\\pm \\sqrt{\\frac{3}{2}} = \\pm \\frac{\\sqrt{6}}{2}"},
         EdgeCase{"coefficient fraction, subscripts, words",
                  Line() << u"解：" << letter(u"x", u"1") << u'=' << fraction(-3, 2) << u"，"
                         << letter(u"x", u"2") << u'=' << number(1),
-                 u"解：x₁ = −3/2，x₂ = 1", u"解：x1 = -3/2，x2 = 1", u"解：x 1等于负2分之3，x 2等于1",
+                 u"解：x₁ = −3/2，x₂ = 1", u"解：x1 = -3/2，x2 = 1",
+                 u"解：x 1等于负2分之3，x 2等于1",
                  u"\\text{解：}x_{1} = -\\frac{3}{2}\\text{，}x_{2} = 1"},
         EdgeCase{"group as a factor and a base",
                  Line() << group(Line() << letter(u"x") << u'+' << number(1))
@@ -82,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                  u"x等于2乘3的积分之，负负12正负根号48等于3分之，6正负2根号3",
                  u"x = \\frac{-\\left(-12\\right) \\pm \\sqrt{48}}{2 \\times 3} = \\frac{6 \\pm "
                  u"2\\sqrt{3}}{3}"},
-        EdgeCase{"decimal and a point", Line() << u"顶点 " << group(Line() << number(1) << u", "
-                                                                          << u'−' << digits(3))
-                                               << u'≈' << digits(2),
+        EdgeCase{"decimal and a point",
+                 Line() << u"顶点 " << group(Line() << number(1) << u", " << u'−' << digits(3))
+                        << u'≈' << digits(2),
                  u"顶点 (1, −3) ≈ 2", u"顶点 (1, -3) ≈ 2", u"顶点坐标是1，负3约等于2",
                  u"\\text{顶点 }\\left(1\\text{, }-3\\right) \\approx 2"}),
     [](const testing::TestParamInfo<EdgeCase>& info) {
@@ -104,8 +107,10 @@ TEST(MathML, WritesTheFormulaAsNestedElements) {
               u"<msup><mrow><mi>b</mi></mrow><mrow><mn>2</mn></mrow></msup><mo>−</mo><mn>4</mn>"
               u"<mi>a</mi><mi>c</mi></msqrt></mrow><mrow><mn>2</mn><mi>a</mi></mrow></mfrac>"
               u"</mrow></math>");
-    const std::u16string words = mathml(Line() << u"移项，得 " << letter(u"x") << u'<' << number(1));
-    EXPECT_NE(words.find(u"<mtext>移项，得\u00A0</mtext>"), std::u16string::npos) << printable(words);
+    const std::u16string words =
+        mathml(Line() << u"移项，得 " << letter(u"x") << u'<' << number(1));
+    EXPECT_NE(words.find(u"<mtext>移项，得\u00A0</mtext>"), std::u16string::npos)
+        << printable(words);
     EXPECT_NE(words.find(u"<mo>&lt;</mo>"), std::u16string::npos) << printable(words);
 }
 

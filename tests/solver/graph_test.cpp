@@ -7,6 +7,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arith/conversions.h"
@@ -155,6 +156,120 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 1},
                   {0, 1},
                   {{0, 0, 1, 1}}}));
+
+// One marked place: its label and what it stands for.
+struct Marked {
+    std::u16string text;
+    unsigned roles;
+};
+
+struct PointsCase {
+    const char* name;
+    std::u16string a, b, c;
+    std::vector<Marked> points;  // in graphPoints' order
+};
+
+std::string rolesText(unsigned roles) {
+    std::string text;
+    for (auto [bit, name] : {std::pair{kVertex, "vertex"}, std::pair{kXIntercept, "x-intercept"},
+                             std::pair{kYIntercept, "y-intercept"}}) {
+        if (!(roles & bit)) continue;
+        text += text.empty() ? "" : "+";
+        text += name;
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+void PrintTo(const PointsCase& c, std::ostream* os) {
+    *os << c.name << ": " << boxed(c.a) << ", " << boxed(c.b) << ", " << boxed(c.c) << " →";
+    for (const Marked& m : c.points) *os << " " << printable(m.text) << " " << rolesText(m.roles);
+}
+
+class PointsTable : public testing::TestWithParam<PointsCase> {};
+
+// Every place the picture marks, each once, labelled with its exact
+// coordinates and all it stands for.
+TEST_P(PointsTable, LabelsEachPlaceOnceWithAllItsRoles) {
+    const PointsCase& want = GetParam();
+    const std::vector<GraphPoint> points = graphPoints(graphOfTyped(want.a, want.b, want.c));
+    std::string got, expected;
+    for (const GraphPoint& p : points)
+        got += "\n  " + printable(pointText(p.x, p.y)) + " " + rolesText(p.roles);
+    for (const Marked& m : want.points)
+        expected += "\n  " + printable(m.text) + " " + rolesText(m.roles);
+    // Compared as text so that a failure prints the points readably.
+    EXPECT_TRUE(got == expected) << "got:" << got << "\nwant:" << expected;
+}
+
+constexpr unsigned kV = kVertex, kX = kXIntercept, kY = kYIntercept;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PointsTable,
+    testing::Values(
+        PointsCase{"irrational roots",
+                   u"2",
+                   u"-4",
+                   u"-1",
+                   {{u"(1, −3)", kV},
+                    {u"((2 + √6) / 2, 0)", kX},
+                    {u"((2 − √6) / 2, 0)", kX},
+                    {u"(0, −1)", kY}}},
+        PointsCase{
+            "c = −1 beside a vertex left of the y-axis",
+            u"1",
+            u"2",
+            u"-1",
+            {{u"(−1, −2)", kV}, {u"(−1 + √2, 0)", kX}, {u"(−1 − √2, 0)", kX}, {u"(0, −1)", kY}}},
+        PointsCase{"rational roots",
+                   u"1",
+                   u"-3",
+                   u"2",
+                   {{u"(3/2, −1/4)", kV}, {u"(2, 0)", kX}, {u"(1, 0)", kX}, {u"(0, 2)", kY}}},
+        PointsCase{"equal roots: the vertex on the x-axis",
+                   u"9",
+                   u"-12",
+                   u"4",
+                   {{u"(2/3, 0)", kV | kX}, {u"(0, 4)", kY}}},
+        PointsCase{"no real roots", u"1", u"-2", u"3", {{u"(1, 2)", kV}, {u"(0, 3)", kY}}},
+        PointsCase{"c = 0: X2 is the y-intercept",
+                   u"1",
+                   u"-3",
+                   u"0",
+                   {{u"(3/2, −9/4)", kV}, {u"(3, 0)", kX}, {u"(0, 0)", kX | kY}}},
+        PointsCase{"c = 0, a < 0: X1 is the y-intercept",
+                   u"-1",
+                   u"2",
+                   u"0",
+                   {{u"(1, 1)", kV}, {u"(0, 0)", kX | kY}, {u"(2, 0)", kX}}},
+        PointsCase{
+            "b = c = 0: the vertex is everything", u"3", u"0", u"0", {{u"(0, 0)", kV | kX | kY}}},
+        PointsCase{"b = 0: the vertex is the y-intercept",
+                   u"1",
+                   u"0",
+                   u"-8",
+                   {{u"(0, −8)", kV | kY}, {u"(2√2, 0)", kX}, {u"(−2√2, 0)", kX}}},
+        PointsCase{"b = 0, no real roots", u"-1", u"0", u"-1", {{u"(0, −1)", kV | kY}}},
+        PointsCase{"a < 0",
+                   u"-2",
+                   u"1",
+                   u"1",
+                   {{u"(1/4, 9/8)", kV}, {u"(−1/2, 0)", kX}, {u"(1, 0)", kX}, {u"(0, 1)", kY}}},
+        PointsCase{"fractions typed",
+                   u"3/4",
+                   u"-3",
+                   u"2",
+                   {{u"(2, −1)", kV},
+                    {u"((6 + 2√3) / 3, 0)", kX},
+                    {u"((6 − 2√3) / 3, 0)", kX},
+                    {u"(0, 2)", kY}}},
+        PointsCase{"fractions, b = 0",
+                   u"2",
+                   u"0",
+                   u"-1/8",
+                   {{u"(0, −1/8)", kV | kY}, {u"(1/4, 0)", kX}, {u"(−1/4, 0)", kX}}}),
+    [](const testing::TestParamInfo<PointsCase>& info) {
+        return "row" + std::to_string(info.index);
+    });
 
 TEST(GraphText, WritesFractionsWithTheMinusSignAndPointsInParentheses) {
     EXPECT_EQ(pointText(ratioText({-3, 2}), ratioText({7, 1})), u"(−3/2, 7)");

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "solver/solve.h"
 #include "testtext.h"
@@ -156,6 +161,235 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ViewCase>& info) {
         return "row" + std::to_string(info.index);
     });
+
+// The picture's texts and lines against the curve, the axes and each other,
+// for equations in the areas the window draws in. The curve is sampled here
+// on its own, far finer than it is drawn.
+struct Equation {
+    const char* name;
+    std::u16string a, b, c;
+    std::optional<Graph> graph{};  // beyond what Solve takes: given as it would be
+    double labelHeight = kTextHeight;
+};
+
+void PrintTo(const Equation& e, std::ostream* os) {
+    *os << e.name << ": " << boxed(e.a) << ", " << boxed(e.b) << ", " << boxed(e.c);
+    if (e.labelHeight != kTextHeight) *os << ", labels " << e.labelHeight << " high";
+}
+
+struct Area {
+    const char* name;
+    double width, height;
+};
+
+void PrintTo(const Area& a, std::ostream* os) {
+    *os << a.name << " " << a.width << " × " << a.height;
+}
+
+// y = x² − 1000000x + 1: Δ is beyond what Solve computes, the picture is not.
+Graph millionGraph() {
+    Graph graph;
+    graph.a = {1, 1};
+    graph.b = {-1000000, 1};
+    graph.h = {500000, 1};
+    graph.k = {-249999999999, 1};
+    graph.c = {1, 1};
+    graph.xIntercepts = {{500000, 127, 15500031, 1}, {500000, -127, 15500031, 1}};
+    return graph;
+}
+
+Picture pictureOf(const Equation& e, const Area& area) {
+    Graph graph;
+    if (e.graph) {
+        graph = *e.graph;
+    } else {
+        const SolveResult result = solve(e.a, e.b, e.c, Detail::WithSteps);
+        EXPECT_TRUE(result.steps) << printable(result.text);
+        if (result.steps) graph = graphOf(result.steps->work);
+    }
+    Input input =
+        inputFor(graph, graphPoints(graph), area.width, area.height, fakeWidth, kTextHeight);
+    for (Dot& dot : input.dots) dot.labelHeight = e.labelHeight;
+    return {input, chooseView(input)};
+}
+
+// Whether the segment from p to q passes through r (Liang–Barsky clipping).
+bool crosses(Point p, Point q, const Rect& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const std::array<std::pair<double, double>, 4> sides{
+        {{-dx, p.x - r.x}, {dx, r.right() - p.x}, {-dy, p.y - r.y}, {dy, r.bottom() - p.y}}};
+    for (const auto& [step, room] : sides) {
+        if (step == 0) {
+            if (room < 0) return false;
+            continue;
+        }
+        const double t = room / step;
+        if (step < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+double distanceTo(const Rect& r, Point p) {
+    const double dx = std::max({r.x - p.x, 0.0, p.x - r.right()});
+    const double dy = std::max({r.y - p.y, 0.0, p.y - r.bottom()});
+    return std::hypot(dx, dy);
+}
+
+Point dotAt(const Picture& picture, std::size_t i) {
+    return {picture.view.px(picture.input.dots[i].x), picture.view.py(picture.input.dots[i].y)};
+}
+
+class Layout : public testing::TestWithParam<std::tuple<Equation, Area>> {
+protected:
+    Picture picture = pictureOf(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const View& view = picture.view;
+
+    std::vector<std::size_t> labelled() const {
+        std::vector<std::size_t> out;
+        for (std::size_t i = 0; i < view.labels.size(); ++i) {
+            if (view.labelled[i]) out.push_back(i);
+        }
+        return out;
+    }
+};
+
+TEST_P(Layout, LabelsStayInsideAndCrossNoAxisNorTheCurve) {
+    const Input& in = picture.input;
+    std::vector<std::pair<Point, Point>> lines{{{0, view.py(0)}, {view.width, view.py(0)}}};
+    if (view.yAxisShown) lines.push_back({{view.px(0), 0}, {view.px(0), view.height}});
+    for (const auto* ticks : {&view.xTicks, &view.yTicks}) {
+        for (const Tick& t : *ticks) lines.push_back({t.mark.from, t.mark.to});
+    }
+    std::vector<Point> curve;
+    for (double pixel = 0; pixel <= view.width; pixel += 0.05) {
+        const double x =
+            view.left + (pixel - kMargin) / (view.width - 2 * kMargin) * (view.right - view.left);
+        curve.push_back({pixel, view.py((in.a * x + in.b) * x + in.c)});
+    }
+    for (std::size_t i : labelled()) {
+        const Rect& label = view.labels[i];
+        SCOPED_TRACE("label " + std::to_string(i) + " " + describe(label));
+        EXPECT_TRUE(label.x >= 0 && label.y >= 0 && label.right() <= view.width &&
+                    label.bottom() <= view.height);
+        for (const auto& [from, to] : lines) EXPECT_FALSE(crosses(from, to, label)) << "an axis";
+        // The curve's pen is kCurveWidth wide.
+        const Rect pen{label.x - kCurveWidth / 2, label.y - kCurveWidth / 2,
+                       label.width + kCurveWidth, label.height + kCurveWidth};
+        for (std::size_t j = 1; j < curve.size(); ++j) {
+            if (crosses(curve[j - 1], curve[j], pen)) {
+                ADD_FAILURE() << "the curve at pixel " << testtext::number(curve[j].x);
+                break;
+            }
+        }
+    }
+}
+
+TEST_P(Layout, LabelsKeepOffEachOtherTheDotsAndEveryText) {
+    std::vector<std::pair<std::string, Rect>> texts{{"x = h", view.axisLabel}, {"x", view.xName}};
+    if (view.yAxisShown) {
+        texts.push_back({"O", view.originLabel});
+        texts.push_back({"y", view.yName});
+    }
+    for (const auto* ticks : {&view.xTicks, &view.yTicks}) {
+        for (const Tick& t : *ticks) {
+            if (!t.text.empty()) texts.push_back({"tick " + printable(t.text), t.box});
+        }
+    }
+    for (std::size_t i = 0; i < view.marked.size(); ++i) {
+        if (!view.marked[i]) continue;
+        const Point p = dotAt(picture, i);
+        texts.push_back({"dot " + std::to_string(i),
+                         {p.x - kDotRadius, p.y - kDotRadius, 2 * kDotRadius, 2 * kDotRadius}});
+    }
+    for (std::size_t i : labelled()) {
+        for (const auto& [name, box] : texts) {
+            EXPECT_FALSE(view.labels[i].overlaps(box))
+                << "label " << i << " " << describe(view.labels[i]) << " over " << name << " "
+                << describe(box);
+        }
+        texts.push_back({"label " + std::to_string(i), view.labels[i]});
+    }
+}
+
+// A label reads as its own dot's: beside it, nearer to it than to any other,
+// on its side of the axes.
+// The usual area has room for the vertex's.
+TEST_P(Layout, EachLabelIsBesideItsOwnDot) {
+    if (std::get<1>(GetParam()).height >= 200) {
+        EXPECT_TRUE(view.labelled.at(0)) << "the vertex";
+    }
+    for (std::size_t i : labelled()) {
+        const Rect& label = view.labels[i];
+        const double own = distanceTo(label, dotAt(picture, i));
+        EXPECT_LE(own, 30) << "label " << i << " " << describe(label);
+        // No axis between it and a dot off that axis.
+        const Point p = dotAt(picture, i);
+        const double xAxis = view.py(0), yAxis = view.px(0);
+        if (std::abs(p.y - xAxis) > 1) {
+            EXPECT_TRUE(p.y < xAxis ? label.bottom() <= xAxis : label.y >= xAxis)
+                << "label " << i << " " << describe(label) << " across the x-axis";
+        }
+        if (view.yAxisShown && std::abs(p.x - yAxis) > 1) {
+            EXPECT_TRUE(p.x < yAxis ? label.right() <= yAxis : label.x >= yAxis)
+                << "label " << i << " " << describe(label) << " across the y-axis";
+        }
+        for (std::size_t j = 0; j < view.marked.size(); ++j) {
+            if (j == i || !view.marked[j]) continue;
+            EXPECT_LT(own, distanceTo(label, dotAt(picture, j)))
+                << "label " << i << " " << describe(label) << " nearer dot " << j;
+        }
+    }
+}
+
+// The curve as drawn passes through every marked dot.
+TEST_P(Layout, CurveDrawnThroughTheDots) {
+    const std::vector<Point>& curve = view.curve;
+    ASSERT_GE(curve.size(), 2u);
+    EXPECT_LE(curve.front().x, 0);
+    EXPECT_GE(curve.back().x, view.width);
+    for (std::size_t i = 0; i < view.marked.size(); ++i) {
+        if (!view.marked[i]) continue;
+        const Point p = dotAt(picture, i);
+        const auto next =
+            std::find_if(curve.begin(), curve.end(), [&p](const Point& q) { return q.x >= p.x; });
+        ASSERT_TRUE(next != curve.begin() && next != curve.end());
+        const Point q = *(next - 1), r = *next;
+        const double y = q.y + (r.y - q.y) * (p.x - q.x) / (r.x - q.x);
+        EXPECT_NEAR(y, p.y, 0.5) << "dot " << i;
+    }
+}
+
+const Equation kEquations[] = {
+    {"two irrational roots", u"2", u"-4", u"-1"},
+    {"b = 0", u"1", u"0", u"-8"},
+    {"c = −1, vertex left of the y-axis", u"1", u"2", u"-1"},
+    {"opens down", u"-2", u"1", u"1"},
+    {"Δ < 0", u"1", u"-2", u"3"},
+    {"Δ = 0", u"9", u"-12", u"4"},
+    {"through the origin", u"1", u"-3", u"0"},
+    {"fractions", u"3/4", u"-3", u"2"},
+    {"the y-intercept too close to mark", u"1", u"-46340", u"1"},
+    {"b = −1000000", u"1", u"-1000000", u"1", millionGraph()},
+    {"a = 1000000", u"1000000", u"1", u"0"},
+    // Labels typeset later stack their fractions: twice as high.
+    {"stacked labels", u"2", u"-4", u"-1", std::nullopt, 2 * kTextHeight + 4},
+};
+
+// The window's usual area, and its smallest: the window at 640 × 240 leaves
+// the picture 240 wide and about 96 high under a caption of two lines, 60
+// under a longer one.
+const Area kAreas[] = {
+    {"usual", 360, 280}, {"smallest", 240, 96}, {"smallest, long caption", 240, 60}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Layout,
+                         testing::Combine(testing::ValuesIn(kEquations), testing::ValuesIn(kAreas)),
+                         [](const auto& info) { return "row" + std::to_string(info.index); });
 
 struct TickTextCase {
     std::int64_t mantissa;

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
+#include "arith/conversions.h"
 #include "math/linear.h"
 #include "math/signs.h"
 #include "math/spoken.h"
-#include "arith/conversions.h"
 #include "solver/solve.h"
 #include "solver/steps.h"
 #include "testtext.h"
@@ -149,8 +149,9 @@ TEST(SpokenMath, TreeAndTextReadAlikeOnGeneratedEquations) {
                 results.push_back(solve(a, b, c, Detail::WithSteps));
     for (const char16_t* typed :
          {u"(2x + 1)² = 9", u"3x(x − 1) = 2(x − 1)", u"x²/2 − x = 3/4", u"x(x − 2) + x − 2 = 0",
-          u"(2x − 1)² = (3 − x)²", u"2(x + 3)² − 8 = 0", u"−(x − 1)² + 4 = 0", u"(x + 1)(x − 3) = 5",
-          u"x² = 2x", u"(3/2)(x − 1)² = 6", u"4x² − 9 = 0", u"[2(x + 1) − 3]·x = 1"})
+          u"(2x − 1)² = (3 − x)²", u"2(x + 3)² − 8 = 0", u"−(x − 1)² + 4 = 0",
+          u"(x + 1)(x − 3) = 5", u"x² = 2x", u"(3/2)(x − 1)² = 6", u"4x² − 9 = 0",
+          u"[2(x + 1) − 3]·x = 1"})
         results.push_back(solve(typed, u"", u"", Detail::WithSteps));
     int differing = 0;
     for (const SolveResult& result : results) {

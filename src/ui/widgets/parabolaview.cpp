@@ -102,8 +102,7 @@ QString ParabolaView::captionFor(const graphview::View& view) const {
                                                   : windowtexts::kNoMeeting));
     for (std::size_t i = 0; i < m_points.size() && i < view.marked.size(); ++i) {
         if (view.marked[i]) continue;
-        const double x = view.px(m_input.dots[i].x), y = view.py(m_input.dots[i].y);
-        const bool inside = x >= 0 && x <= view.width && y >= 0 && y <= view.height;
+        const bool inside = view.contains(m_input.dots[i].x, m_input.dots[i].y);
         caption += qs(inside ? windowtexts::kYInterceptTooClose : windowtexts::kYInterceptOutside)
                        .arg(pointLabel(m_points[i]));
     }
@@ -166,83 +165,59 @@ void ParabolaView::paintPicture(QPainter& painter) const {
     painter.drawText(captionRect, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop, m_caption);
 }
 
+namespace {
+
+QPointF at(const graphview::Point& p) { return {p.x, p.y}; }
+QRectF box(const graphview::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+QPolygonF polygon(const std::array<graphview::Point, 3>& points) {
+    return {at(points[0]), at(points[1]), at(points[2])};
+}
+
+}  // namespace
+
 void ParabolaView::paintAxes(QPainter& painter) const {
     const QColor ink = palette().color(QPalette::WindowText);
-    const double w = m_view.width, h = m_view.height;
-    auto arrow = [&painter](QPointF tip, QPointF back, QPointF side) {
-        painter.drawPolygon(QPolygonF{tip, back + side, back - side});
-    };
     painter.setPen(QPen(ink, 1));
     painter.setBrush(ink);
-    const double xAxis = m_view.py(0);
-    painter.drawLine(QPointF(0, xAxis), QPointF(w - 1, xAxis));
-    arrow({w - 1, xAxis}, {w - 9, xAxis}, {0, 3.5});
-    const double yAxis = m_view.yAxisShown ? m_view.px(0) : -1;
+    painter.drawLine(at(m_view.xAxis.from), at(m_view.xAxis.to));
+    painter.drawPolygon(polygon(m_view.xArrow));
     if (m_view.yAxisShown) {
-        painter.drawLine(QPointF(yAxis, h), QPointF(yAxis, 1));
-        arrow({yAxis, 1}, {yAxis, 9}, {3.5, 0});
-        painter.drawText(m_view.originLabel.x, m_view.originLabel.y, m_view.originLabel.width,
-                         m_view.originLabel.height, Qt::AlignCenter, QStringLiteral("O"));
-        painter.drawText(m_view.yName.x, m_view.yName.y, m_view.yName.width, m_view.yName.height,
-                         Qt::AlignCenter, QStringLiteral("y"));
-    }
-    painter.drawText(m_view.xName.x, m_view.xName.y, m_view.xName.width, m_view.xName.height,
-                     Qt::AlignCenter, QStringLiteral("x"));
-
-    // Ticks and their numbers.
-    const QFontMetricsF metrics(m_labelFont);
-    painter.setPen(QPen(kTickColor, 1));
-    for (const graphview::Tick& tick : m_view.xTicks) {
-        painter.drawLine(QPointF(tick.pixel, xAxis - 3), QPointF(tick.pixel, xAxis + 3));
-        if (tick.text.empty()) continue;
-        const double below = xAxis + 5;
-        const double top = below + metrics.height() <= h ? below : xAxis - 5 - metrics.height();
-        painter.drawText(QRectF(tick.pixel - 40, top, 80, metrics.height()), Qt::AlignHCenter,
-                         qs(tick.text));
-    }
-    // Without the y-axis its numbers stand alone along the left edge: a tick
-    // mark beside them would read as a minus sign.
-    const double tickX = m_view.yAxisShown ? yAxis : 0;
-    for (const graphview::Tick& tick : m_view.yTicks) {
-        if (m_view.yAxisShown) {
-            painter.drawLine(QPointF(tickX - 3, tick.pixel), QPointF(tickX + 3, tick.pixel));
+        painter.drawLine(at(m_view.yAxis.from), at(m_view.yAxis.to));
+        painter.drawPolygon(polygon(m_view.yArrow));
+        if (m_view.originLabel.width > 0) {
+            painter.drawText(box(m_view.originLabel), Qt::AlignCenter, QStringLiteral("O"));
         }
-        if (tick.text.empty()) continue;
-        const double textWidth = metrics.horizontalAdvance(qs(tick.text));
-        const double left = tickX - 5 - textWidth >= 0 ? tickX - 5 - textWidth
-                            : m_view.yAxisShown        ? tickX + 5
-                                                       : 2;
-        painter.drawText(
-            QRectF(left, tick.pixel - metrics.height() / 2, textWidth + 1, metrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, qs(tick.text));
+        painter.drawText(box(m_view.yName), Qt::AlignCenter, QStringLiteral("y"));
+    }
+    painter.drawText(box(m_view.xName), Qt::AlignCenter, QStringLiteral("x"));
+
+    painter.setPen(QPen(kTickColor, 1));
+    for (const auto* ticks : {&m_view.xTicks, &m_view.yTicks}) {
+        for (const graphview::Tick& tick : *ticks) {
+            if (tick.mark.from != tick.mark.to)
+                painter.drawLine(at(tick.mark.from), at(tick.mark.to));
+            if (!tick.text.empty()) painter.drawText(box(tick.box), Qt::AlignCenter, qs(tick.text));
+        }
     }
 
     // The axis of symmetry, dashed, with «x = h».
-    const double axisX = m_view.px(static_cast<double>(valueOf(m_graph->h)));
-    QPen dashed(kAxisOfSymmetry, 1, Qt::DashLine);
-    painter.setPen(dashed);
-    painter.drawLine(QPointF(axisX, 0), QPointF(axisX, h));
-    const graphview::Rect& label = m_view.axisLabel;
-    painter.drawText(QRectF(label.x, label.y, label.width, label.height), Qt::AlignCenter,
-                     qs(graphview::axisText(*m_graph)));
+    painter.setPen(QPen(kAxisOfSymmetry, 1, Qt::DashLine));
+    painter.drawLine(at(m_view.symmetry.from), at(m_view.symmetry.to));
+    painter.drawText(box(m_view.axisLabel), Qt::AlignCenter, qs(graphview::axisText(*m_graph)));
 }
 
 void ParabolaView::paintCurve(QPainter& painter) const {
-    const double perPixel = (m_view.right - m_view.left) / (m_view.width - 2 * graphview::kMargin);
     QPainterPath path;
-    for (double pixel = -1; pixel <= m_view.width + 1; pixel += 0.5) {
-        const double x = m_view.left + (pixel - graphview::kMargin) * perPixel;
-        const double y = (m_input.a * x + m_input.b) * x + m_input.c;
-        // Far outside the area a point only gives the curve its direction.
-        const double py = std::clamp(m_view.py(y), -1e4, 1e4);
+    for (const graphview::Point& p : m_view.curve) {
         if (path.elementCount() == 0) {
-            path.moveTo(pixel, py);
+            path.moveTo(at(p));
         } else {
-            path.lineTo(pixel, py);
+            path.lineTo(at(p));
         }
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kCurveColor, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(kCurveColor, graphview::kCurveWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(path);
 }
 
@@ -250,17 +225,17 @@ void ParabolaView::paintPoints(QPainter& painter) const {
     const QColor ink = palette().color(QPalette::WindowText);
     for (std::size_t i = 0; i < m_points.size(); ++i) {
         if (!m_view.marked[i]) continue;
-        const QPointF at = pixelOf(m_input.dots[i].x, m_input.dots[i].y);
         painter.setPen(QPen(Qt::white, 1));
         painter.setBrush(kCurveColor);
-        painter.drawEllipse(at, graphview::kDotRadius + 0.5, graphview::kDotRadius + 0.5);
-        const graphview::Rect& r = m_view.labels[i];
-        const QRectF box(r.x, r.y, r.width, r.height);
+        painter.drawEllipse(pixelOf(m_input.dots[i].x, m_input.dots[i].y),
+                            graphview::kDotRadius + 0.5, graphview::kDotRadius + 0.5);
+        if (!m_view.labelled[i]) continue;  // no place clear of the rest: the tooltip tells
+        const QRectF label = box(m_view.labels[i]);
         painter.setPen(Qt::NoPen);
         painter.setBrush(kLabelBack);
-        painter.drawRoundedRect(box.adjusted(-1, 0, 1, 0), 2, 2);
+        painter.drawRoundedRect(label, 2, 2);
         painter.setPen(ink);
-        painter.drawText(box, Qt::AlignCenter, pointLabel(m_points[i]));
+        painter.drawText(label, Qt::AlignCenter, pointLabel(m_points[i]));
     }
 }
 

@@ -19,24 +19,6 @@ Ratio ratio(std::int64_t num, std::int64_t den) {
     return {num / g, den / g};
 }
 
-// One term of the function: the coefficient 1 left out, the sign as an
-// operator after the first term.
-void appendTerm(std::u16string& out, const Ratio& coefficient, std::u16string_view power) {
-    if (coefficient.num == 0) return;
-    const bool first = out.empty();
-    const Ratio size{coefficient.num < 0 ? -coefficient.num : coefficient.num, coefficient.den};
-    if (coefficient.num < 0) out += first ? u"−" : u" − ";
-    if (coefficient.num > 0 && !first) out += u" + ";
-    if (size.den != 1 && !power.empty()) {
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
-        // literal joined to the front of a temporary string.
-        out.append(u"(").append(ratioText(size)).append(u")");
-    } else if (size.num != 1 || size.den != 1 || power.empty()) {
-        out += ratioText(size);
-    }
-    out += power;
-}
-
 }  // namespace
 
 Graph graphOf(const Work& work) {
@@ -108,18 +90,12 @@ std::u16string ratioText(const Ratio& r) {
 }
 
 std::u16string functionText(const Graph& graph) {
-    std::u16string terms;
-    appendTerm(terms, graph.a, u"x²");
-    appendTerm(terms, graph.b, u"x");
-    appendTerm(terms, graph.c, u"");
-    std::u16string text(u"y = ");
-    return text.append(terms);
+    return math::linear(math::Line() << math::letter(u"y") << u'='
+                                     << mathtext::polynomial(graph.a, graph.b, graph.c));
 }
 
 std::u16string pointText(std::u16string_view x, std::u16string_view y) {
-    std::u16string text(u"(");
-    text.append(x).append(u", ").append(y).append(u")");
-    return text;
+    return u"(" + std::u16string(x) + u", " + std::u16string(y) + u")";
 }
 
 }  // namespace zelmora

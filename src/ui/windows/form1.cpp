@@ -358,7 +358,9 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
         for (Method method : methodsOf(*result.steps)) {
             const bool applies = (method != Method::Factor || result.steps->factor.factors) &&
                                  (method != Method::Square || result.steps->work.b != 0);
-            m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
+            // Drawn typeset from the rows; their linear text is copied and read.
+            const std::vector<math::Row>& rows = linesOf(*result.steps, method);
+            m_pages.append({method, lines(rows), applies, rows});
         }
         m_graph = graphOf(result.steps->work);
     }

@@ -43,6 +43,7 @@
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/formparts.h"
+#include "ui/windows/stepsview.h"
 
 namespace zelmora {
 namespace {
@@ -109,7 +110,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         connect(key, &QShortcut::activated, this, [this, by = by] { stepPage(by); });
     }
 
-    m_text = new QTextEdit(this);
+    m_text = new StepsView(this);
     accessibility::exposeSpokenLines(m_text);  // before a screen reader first asks for it
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -258,6 +259,7 @@ void StepsWindow::setSteps(const QStringList& lines) {
     }
     m_methods->hide();
     m_steps = lines;
+    m_rows.clear();
     accessibility::describe(m_text, windowtexts::stepsDescription(QString()));
     showLines();
 }
@@ -271,6 +273,7 @@ QString StepsWindow::shownName() const {
 void StepsWindow::showPage(int index) {
     if (index < 0 || index >= m_pages.size()) return;
     m_steps = m_pages[index].lines;
+    m_rows = m_pages[index].rows;
     accessibility::describe(m_text, windowtexts::stepsDescription(shownName()));
     showLines();
 }
@@ -296,17 +299,23 @@ void StepsWindow::showLines() {
         shown << (plain ? qs(plainMath(view(line))) : line);
         spoken << accessibility::spokenText(line);
     }
+    // Typeset where every line has its row and the face draws the signs.
+    std::vector<math::Row> rows;
+    if (!plain && m_rows.size() == std::size_t(m_steps.size())) rows = m_rows;
     accessibility::setSpokenLines(m_text, spoken);
     // Said in words where it is news (stepPage), never as shown.
-    accessibility::changeQuietly(m_text, [this, &shown] {
-        m_text->setPlainText(shown.join(QLatin1Char('\n')));
+    accessibility::changeQuietly(m_text, [this, &shown, &rows] {
         // A wrapped step goes on indented under its start, and the steps
         // stand a little apart.
         const int indent = QFontMetrics(m_text->font()).horizontalAdvance(QStringLiteral("解："));
+        m_text->setLines(shown, std::move(rows), indent);
         QTextBlockFormat format;
-        format.setLeftMargin(indent);
-        format.setTextIndent(-indent);
-        format.setBottomMargin(3);
+        if (!m_text->typeset()) {
+            format.setLeftMargin(indent);
+            format.setTextIndent(-indent);
+        }
+        // Stacked fractions on lines one under the other keep apart.
+        format.setBottomMargin(m_text->typeset() ? 6 : 3);
         QTextCursor cursor(m_text->document());
         cursor.select(QTextCursor::Document);
         cursor.mergeBlockFormat(format);

@@ -5,6 +5,9 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
+
+#include "math/mathtree.h"
 
 #include "solver/graph.h"
 #include "solver/steps.h"
@@ -19,6 +22,7 @@ class QTimer;
 namespace zelmora {
 
 class ParabolaView;
+class StepsView;
 class qxbutton;
 class WindowDrag;
 
@@ -26,8 +30,9 @@ class WindowDrag;
 // line, in the About window's look (its background picture on the system's
 // highlight-text colour) with the main window's rounded shape. The steps are
 // selectable text in the platform's UI face (with the system's CJK
-// fallback); a line too long for the window wraps, indented under its first
-// part, and more lines than fit scroll. 复制 (or Ctrl+Shift+C, the main
+// fallback), drawn typeset where the page has their rows (StepsView); a
+// line too long for the window wraps, indented under its first part, and
+// more lines than fit scroll. 复制 (or Ctrl+Shift+C, the main
 // window's own key, which it lends this window) puts them on the
 // clipboard, 关闭 and Esc hide the window (Dismissal), and it is dragged by
 // its surface like the main window. Beside the steps, the parabola of the
@@ -57,11 +62,15 @@ class StepsWindow : public QWidget {
     Q_OBJECT
 public:
     // One method's lines; `applies` is false where the method cannot solve
-    // this equation and its page only says why.
+    // this equation and its page only says why. With `rows`, one for each
+    // line, the lines are drawn typeset from them (stacked fractions, the
+    // radical's bar over its radicand, raised exponents); `lines` stays
+    // their text, as copied and read.
     struct Page {
         Method method = Method::Formula;
         QStringList lines;
         bool applies = true;
+        std::vector<math::Row> rows = {};
     };
 
     explicit StepsWindow(QWidget* parent = nullptr);
@@ -127,13 +136,14 @@ private:
     void placeBeside();
 
     QList<Page> m_pages;
-    QStringList m_steps;  // the shown page's lines
+    QStringList m_steps;            // the shown page's lines
+    std::vector<math::Row> m_rows;  // and its rows, where it has them
     // The method last chosen on the tab bar while the window is open.
     Method m_chosen = Method::Formula;
     QTabBar* m_methods = nullptr;
     artwork::Background m_background{QStringLiteral("about")};  // the About window's
     QLabel* m_title = nullptr;
-    QTextEdit* m_text = nullptr;
+    StepsView* m_text = nullptr;
     ParabolaView* m_parabola = nullptr;
     std::optional<QPoint> m_placedAt;  // where placeBeside last put it
     QLabel* m_copied = nullptr;

@@ -6,6 +6,7 @@
 #include "messageanswerer.h"
 #include "solver/solve.h"
 #include "ui/windows/form1.h"
+#include "ui/windows/stepsview.h"
 #include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
 
@@ -29,7 +30,8 @@ private slots:
 private:
     StepsWindow* stepsWindow() const { return m_form->findChild<StepsWindow*>(); }
     QString shownSteps() const {
-        return qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps))->toPlainText();
+        return qobject_cast<zelmora::StepsView*>(stepsWindow()->control(StepsControl::Steps))
+            ->text();
     }
     QStringList tabNames() const {
         auto* tabs = qobject_cast<QTabBar*>(stepsWindow()->control(StepsControl::Methods));

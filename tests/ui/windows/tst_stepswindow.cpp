@@ -22,6 +22,7 @@
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/form1.h"
+#include "ui/windows/stepsview.h"
 #include "ui/windows/stepswindow.h"
 #include "windowtesting.h"
 
@@ -181,7 +182,8 @@ private:
         return view->isVisible() ? view->caption() : QString();
     }
     QString shownSteps() const {
-        return qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps))->toPlainText();
+        return qobject_cast<zelmora::StepsView*>(stepsWindow()->control(StepsControl::Steps))
+            ->text();
     }
     // Opens the steps window and waits until its text has the keyboard.
     void openSteps();
@@ -804,8 +806,8 @@ void tst_StepsWindow::readLineByLine() {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(stepsWindow());
     QCOMPARE(window->role(), QAccessible::Dialog);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("解题过程"));
-    auto* text = qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps));
-    QCOMPARE(text->toPlainText(), kSteps253.join(QLatin1Char('\n')));
+    auto* text = qobject_cast<zelmora::StepsView*>(stepsWindow()->control(StepsControl::Steps));
+    QCOMPARE(text->text(), kSteps253.join(QLatin1Char('\n')));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(text);
     QCOMPARE(iface->role(), QAccessible::EditableText);
     QVERIFY(iface->state().readOnly);
@@ -830,19 +832,19 @@ void tst_StepsWindow::readLineByLine() {
         QTest::keyClick(text, Qt::Key_Down);
         lineStart += int(line.size()) + 1;
     }
-    // Halfway along the third spoken line is halfway along the third step.
+    // A place in the third spoken line is in the third step.
     const int third = int(kSpoken253[0].size() + kSpoken253[1].size()) + 2;
     reader->setCursorPosition(third + int(kSpoken253[2].size()) / 2);
     QCOMPARE(text->textCursor().blockNumber(), 2);
-    QVERIFY(qAbs(text->textCursor().positionInBlock() - kSteps253[2].size() / 2) <= 1);
     reader->setSelection(0, third, third + int(kSpoken253[2].size()));
-    QCOMPARE(text->textCursor().selectedText(), kSteps253[2]);
+    QCOMPARE(text->selectedLines(), kSteps253[2]);
     int start = 0, end = 0;
     reader->selection(0, &start, &end);
     QCOMPARE(std::pair(start, end), std::pair(third, third + int(kSpoken253[2].size())));
 }
 
-// A step too long for the window wraps rather than running off its edge.
+// A step too long for the window goes on in a row below rather than running
+// off its edge, broken after a relation sign or a «，», never inside a term.
 void tst_StepsWindow::longLinesWrap_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
@@ -884,17 +886,6 @@ void tst_StepsWindow::pictureMenuCopies() {
                  view->size() * view->devicePixelRatioF());
 }
 
-// Whether position i of text lies inside a number or a term such as «2√6»
-// or «4ac»: between two of their characters.
-static bool insideATerm(const QString& text, int i) {
-    auto termPart = [](QChar ch) {
-        return ch.isLetterOrNumber() && ch.script() != QChar::Script_Han;
-    };
-    const QString signs = QStringLiteral("√²₁₂.");
-    auto part = [&](QChar ch) { return termPart(ch) || signs.contains(ch); };
-    return i > 0 && i < text.size() && part(text[i - 1]) && part(text[i]);
-}
-
 void tst_StepsWindow::longLinesWrap() {
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -902,17 +893,22 @@ void tst_StepsWindow::longLinesWrap() {
     computeAndRest(a, b, c);
     m_form->showSteps();
     QVERIFY(QTest::qWaitForWindowExposed(stepsWindow()));
-    auto* text = qobject_cast<QTextEdit*>(stepsWindow()->control(StepsControl::Steps));
+    auto* text = qobject_cast<zelmora::StepsView*>(stepsWindow()->control(StepsControl::Steps));
+    QVERIFY(text->typeset());
     QCOMPARE(text->horizontalScrollBar()->maximum(), 0);
     QVERIFY(text->document()->size().width() <= text->viewport()->width());
+    // Each row of a broken line starts after a relation sign or a «，».
     int wrapped = 0;
-    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
-        QTextLayout* layout = block.layout();
-        for (int line = 1; line < layout->lineCount(); ++line) {
-            const int start = layout->lineAt(line).textStart();
-            QVERIFY2(!insideATerm(block.text(), start),
-                     qPrintable(block.text().left(start) + QStringLiteral(" | ") +
-                                block.text().mid(start)));
+    for (int i = 0; i < text->document()->blockCount(); ++i) {
+        const zelmora::math::typeset::Layout& layout = text->layoutOf(i);
+        QVERIFY(layout.width <= text->viewport()->width());
+        for (std::size_t row = 1; row < layout.lines.size(); ++row) {
+            QString before;
+            for (const auto& run : layout.runs)
+                if (run.line == row - 1) before = QString::fromStdU16String(run.text);
+            QVERIFY2((before.size() == 1 && QStringLiteral("=<>≈").contains(before)) ||
+                         before.endsWith(u'，'),
+                     qPrintable(before));
             ++wrapped;
         }
     }

@@ -355,10 +355,8 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
         return out;
     };
     if (result.steps) {
-        for (Method method : methodsOf(*result.steps)) {
-            const bool applies = (method != Method::Factor || result.steps->factor.factors) &&
-                                 (method != Method::Square || result.steps->work.b != 0);
-            m_pages.append({method, lines(linesOf(*result.steps, method)), applies});
+        for (const MethodSteps& method : result.steps->methods) {
+            m_pages.append({method.method, lines(method.lines), method.applies});
         }
         m_graph = graphOf(result.steps->work);
     }

@@ -92,7 +92,10 @@
 #include "console.h"
 #include "math/linear.h"
 #include "math/markup.h"
+#include "solver/completesquare.h"
+#include "solver/factoring.h"
 #include "solver/graph.h"
+#include "solver/roottaking.h"
 #include "solver/solve.h"
 #include "start.h"
 #include "utf.h"
@@ -176,29 +179,35 @@ nlohmann::json jsonLines(const std::vector<std::u16string>& lines) {
     return array;
 }
 
+// Each method beside 公式法 with its steps and its own numbers.
 nlohmann::json jsonMethods(const zelmora::Steps& steps) {
-    nlohmann::json methods = nlohmann::json::object();
-    methods["square"] = {
-        {"steps", jsonLines(steps.square.lines)},
-        {"work", {{"h", jsonRatio(steps.square.h)}, {"k", jsonRatio(steps.square.k)}}}};
-    if (const auto& f = steps.factor.factors) {
-        const nlohmann::json factors = {{f->p, f->q}, {f->r, f->s}};
-        nlohmann::json work = {{"content", f->content}, {"factors", factors}};
-        if (!steps.factor.commonFactor.empty())
-            work["typed_factor"] = toUtf8(steps.factor.commonFactor);
-        methods["factor"] = {{"steps", jsonLines(steps.factor.lines)}, {"work", work}};
+    namespace methods = zelmora::methods;
+    nlohmann::json out = nlohmann::json::object();
+    if (const methods::CompletedSquare* square = methods::completedSquareOf(steps)) {
+        out["square"] = {{"steps", jsonLines(zelmora::linesOf(steps, zelmora::Method::Square))},
+                         {"work", {{"h", jsonRatio(square->h)}, {"k", jsonRatio(square->k)}}}};
     }
-    if (steps.root) {
-        nlohmann::json work = {{"k", jsonRatio(steps.root->k)}};
-        if (const auto& shape = steps.root->shape) {
+    const methods::Factored* factored = methods::factoredOf(steps);
+    if (factored && factored->factors) {
+        const methods::Factors& f = *factored->factors;
+        const nlohmann::json factors = {{f.p, f.q}, {f.r, f.s}};
+        nlohmann::json work = {{"content", f.content}, {"factors", factors}};
+        if (!factored->commonFactor.empty()) work["typed_factor"] = toUtf8(factored->commonFactor);
+        out["factor"] = {{"steps", jsonLines(zelmora::linesOf(steps, zelmora::Method::Factor))},
+                         {"work", work}};
+    }
+    if (const methods::RootTaken* root = methods::rootTakenOf(steps)) {
+        nlohmann::json work = {{"k", jsonRatio(root->k)}};
+        if (const auto& shape = root->shape) {
             work["p"] = jsonRatio(shape->p);
             work["q"] = jsonRatio(shape->q);
             work["shape_k"] = jsonRatio(shape->k);
             work["r"] = jsonRatio(shape->r);
         }
-        methods["root"] = {{"steps", jsonLines(steps.root->lines)}, {"work", work}};
+        out["root"] = {{"steps", jsonLines(zelmora::linesOf(steps, zelmora::Method::Root))},
+                       {"work", work}};
     }
-    return methods;
+    return out;
 }
 
 nlohmann::json jsonGraph(const zelmora::Graph& graph) {
@@ -223,7 +232,7 @@ nlohmann::json resultObject(const zelmora::SolveResult& result, zelmora::Detail 
                              {"text", toUtf8(result.text)}};
     addEquation(object, result);
     if (result.steps) {
-        object["steps"] = jsonLines(result.steps->lines);
+        object["steps"] = jsonLines(zelmora::linesOf(*result.steps, zelmora::Method::Formula));
         object["work"] = jsonWork(result.steps->work);
         object["methods"] = jsonMethods(*result.steps);
         object["graph"] = jsonGraph(zelmora::graphOf(result.steps->work));
@@ -446,7 +455,9 @@ std::string resultText(const zelmora::SolveResult& result, zelmora::Detail detai
     out += "\n";
     if (result.steps) {
         out += "[steps]\n";
-        for (const zelmora::math::Row& step : result.steps->lines) out += lineText(step) + "\n";
+        for (const zelmora::math::Row& step :
+             zelmora::linesOf(*result.steps, zelmora::Method::Formula))
+            out += lineText(step) + "\n";
         // The other methods in textbook order, each under its name.
         for (zelmora::Method method : zelmora::methodsOf(*result.steps)) {
             if (method == zelmora::Method::Formula) continue;

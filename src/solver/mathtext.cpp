@@ -98,4 +98,30 @@ void Lines::add(Row line) {
     m_lines.push_back(std::move(line));
 }
 
+Lines opened(const Work& w) {
+    Lines lines;
+    if (w.scale != 1) lines.add(clearedLine(w));
+    return lines;
+}
+
+Row plusMinusRootOf(const Work& w, Ratio k) {
+    const Row written = {math::root(fraction(k))};
+    const std::int64_t twoA = 2 * std::abs(std::int64_t{w.a});
+    const std::int64_t g = std::gcd(std::int64_t{w.rootOutside}, twoA);
+    const std::int64_t outside = w.rootOutside / g;
+    const std::int64_t den = twoA / g;
+    Row simplified;
+    if (w.rootInside == 1) {
+        simplified = fraction({outside, den});
+    } else if (den != 1) {
+        simplified = {math::over(math::surd(outside, w.rootInside), math::number(den))};
+    } else {
+        simplified = math::surd(outside, w.rootInside);
+    }
+    Line out;
+    out << u'±' << written;
+    if (written != simplified) out << u'=' << u'±' << simplified;
+    return out;
+}
+
 }  // namespace zelmora::mathtext

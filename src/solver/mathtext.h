@@ -61,4 +61,12 @@ private:
     std::vector<Row> m_lines;
 };
 
+// A method's lines, after clearing the fractions where some were typed.
+Lines opened(const Work& w);
+
+// ±√k for k = Δ / (2a)² ≥ 0 as written first («±√(3/2)», «±√8») and
+// = ± its simplified form with a whole denominator («±√6/2», «±2√2») where
+// that differs: √k = √Δ / 2|a|.
+Row plusMinusRootOf(const Work& w, Ratio k);
+
 }  // namespace zelmora::mathtext

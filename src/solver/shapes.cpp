@@ -8,7 +8,9 @@
 #include "arith/conversions.h"
 #include "arith/solveerror.h"
 #include "math/linear.h"
+#include "solver/factoring.h"
 #include "solver/mathtext.h"
+#include "solver/roottaking.h"
 
 namespace zelmora::shapes {
 
@@ -117,6 +119,13 @@ Row termsRow(const std::vector<Term>& terms) {
 
 Row equalsZero(const Row& side) { return Line() << side << u'=' << math::number(0); }
 
+// 因式分解法 from the typed terms: its lines, and the common factor taken out
+// or how the two squares were split.
+struct TypedFactoring {
+    std::vector<Row> lines;
+    std::u16string commonFactor;
+};
+
 bool isZero(const Expr& side) { return side.kind == Expr::Kind::Number && side.number == 0; }
 
 using mathtext::Lines;
@@ -134,8 +143,8 @@ Row simplestRoot(const Work& w, Ratio p) {
     return {math::over(surd, math::number(u.den))};
 }
 
-std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
-                                     const std::optional<RootPair>& roots) {
+std::optional<MethodSteps> squareTaken(const TypedEquation& eq, const Work& w,
+                                       const std::optional<RootPair>& roots) {
     // Exactly one term with x, a constant times one square of a linear
     // expression; the others constants.
     const std::vector<Term> left = termsOf(*eq.left), right = termsOf(*eq.right);
@@ -213,7 +222,9 @@ std::optional<RootTaken> squareTaken(const TypedEquation& eq, const Work& w,
         }
         lines.add(mathtext::rootsLine(*roots));
     }
-    return RootTaken{lines.take(), big, SquareShape{k, lin[1], exact::coefficient(lin, 0), r}};
+    return MethodSteps{
+        Method::Root, lines.take(), true,
+        methods::RootTaken{big, methods::SquareShape{k, lin[1], exact::coefficient(lin, 0), r}}};
 }
 
 // ---- 因式分解法 from the typed terms ----
@@ -253,7 +264,7 @@ std::vector<Term> allTerms(const TypedEquation& eq) {
 // The side that is not 0 after 移项 was typed as 0 already.
 bool nothingMoved(const TypedEquation& eq) { return isZero(eq.flipped ? *eq.left : *eq.right); }
 
-std::optional<Factored> commonFactor(const TypedEquation& eq, const RootPair& roots) {
+std::optional<TypedFactoring> commonFactor(const TypedEquation& eq, const RootPair& roots) {
     const std::vector<Term> terms = allTerms(eq);
     std::vector<Factoring> factorings;
     for (const Term& term : terms) {
@@ -326,7 +337,7 @@ std::optional<Factored> commonFactor(const TypedEquation& eq, const RootPair& ro
                                  << equalsZero(Line() << factorRow(first) << factorRow(second)));
             }
             endFactored(lines, first, second, roots);
-            Factored out;
+            TypedFactoring out;
             out.lines = lines.take();
             out.commonFactor = single ? u"" : math::linear(factorRow(f));
             return out;
@@ -336,7 +347,7 @@ std::optional<Factored> commonFactor(const TypedEquation& eq, const RootPair& ro
 }
 
 // A square less a square, as typed: (2x − 1)² = (3 − x)², or (2x + 1)² = 9.
-std::optional<Factored> twoSquares(const TypedEquation& eq, const RootPair& roots) {
+std::optional<TypedFactoring> twoSquares(const TypedEquation& eq, const RootPair& roots) {
     const std::vector<Term> terms = allTerms(eq);
     if (terms.size() != 2) return std::nullopt;
     const Term* plus = terms[0].minus ? &terms[1] : &terms[0];
@@ -394,7 +405,7 @@ std::optional<Factored> twoSquares(const TypedEquation& eq, const RootPair& root
                                           << math::group(Line() << aText << u'−' << bText, u'[')));
     lines.add(Line() << u"即 " << equalsZero(Line() << factorRow(s) << factorRow(d)));
     endFactored(lines, s, d, roots);
-    Factored out;
+    TypedFactoring out;
     out.lines = lines.take();
     out.commonFactor = math::linear(difference);
     return out;
@@ -466,32 +477,35 @@ std::vector<Row> typedFirst(const TypedEquation& eq, std::vector<Row> lines) {
 }  // namespace
 
 void fromTypedShape(Steps& steps, const TypedEquation& eq) {
-    std::optional<RootTaken> square;
-    std::optional<Factored> factored;
+    std::optional<MethodSteps> square;
+    std::optional<TypedFactoring> factoring;
     try {
         square = squareTaken(eq, steps.work, steps.roots);
         if (steps.roots) {
-            factored = commonFactor(eq, *steps.roots);
-            if (!factored) factored = twoSquares(eq, *steps.roots);
+            factoring = commonFactor(eq, *steps.roots);
+            if (!factoring) factoring = twoSquares(eq, *steps.roots);
         }
     } catch (const SolveError&) {
         // A shape whose numbers leave 64 bits is solved by the general form.
         square.reset();
-        factored.reset();
+        factoring.reset();
     }
-    steps.lines = opened(eq, std::move(steps.lines));
-    steps.square.lines = opened(eq, std::move(steps.square.lines));
+    for (MethodSteps& method : steps.methods) {
+        if (method.method == Method::Factor && factoring) {
+            method.lines = typedFirst(eq, std::move(factoring->lines));
+            std::any_cast<methods::Factored&>(method.numbers).commonFactor =
+                factoring->commonFactor;
+        } else if (method.method != Method::Root || !square) {
+            method.lines = opened(eq, std::move(method.lines));
+        }
+    }
     if (square) {
         square->lines = typedFirst(eq, std::move(square->lines));
-        steps.root = std::move(square);
-    } else if (steps.root) {
-        steps.root->lines = opened(eq, std::move(steps.root->lines));
-    }
-    if (factored) {
-        steps.factor.lines = typedFirst(eq, std::move(factored->lines));
-        steps.factor.commonFactor = factored->commonFactor;
-    } else {
-        steps.factor.lines = opened(eq, std::move(steps.factor.lines));
+        if (MethodSteps* root = methodOf(steps, Method::Root)) {
+            *root = std::move(*square);
+        } else {
+            steps.methods.insert(steps.methods.begin(), std::move(*square));  // first, as taught
+        }
     }
 }
 

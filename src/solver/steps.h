@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -61,59 +62,34 @@ enum class Method {
 // «因式分解法».
 std::u16string_view methodName(Method method);
 
-// 配方法: the lines and (x + h)² = k.
-struct CompletedSquare {
-    std::vector<math::Row> lines;
-    Ratio h;
-    Ratio k;
-};
-
-// a x² + b x + c = content·(p x + q)(r x + s) in whole numbers: content has
-// the sign of a, p > 0 and r > 0, and neither pair has a common divisor.
-struct Factors {
-    std::int64_t content = 1;
-    std::int64_t p = 1, q = 0;
-    std::int64_t r = 1, s = 0;
-};
-
-// 因式分解法: without factors (Δ negative or not a perfect square) the one
-// line says why the method cannot be used.
-struct Factored {
-    std::vector<math::Row> lines;
-    std::optional<Factors> factors;
-    // The common factor taken out of the typed equation's own terms
-    // («(x − 1)»), or how its two squares were split; empty otherwise.
-    std::u16string commonFactor = {};
-};
-
-// k(p x + q)² = r, the shape an equation was typed in.
-struct SquareShape {
-    Ratio k, p, q, r;
-};
-
-// 直接开平方法: the lines and x² = k, or (p x + q)² = k when the equation
-// was typed as k(p x + q)² = r.
-struct RootTaken {
-    std::vector<math::Row> lines;
-    Ratio k;
-    std::optional<SquareShape> shape = std::nullopt;
+// One method's worked solution. A method is a unit of its own (formula.h,
+// completesquare.h, factoring.h, roottaking.h) registered in methods.cpp.
+struct MethodSteps {
+    Method method = Method::Formula;
+    std::vector<math::Row> lines;  // no line breaks inside a line
+    // False where the method cannot solve this equation: its lines say why.
+    bool applies = true;
+    // The method's own numbers, of its unit's type (CompletedSquare, …),
+    // for scripts and checks: read with that unit's accessor.
+    std::any numbers = {};
 };
 
 struct Steps {
     Work work;
-    std::vector<math::Row> lines;  // 公式法; no line breaks inside a line
-    CompletedSquare square;
-    Factored factor;
-    std::optional<RootTaken> root;  // for b = 0, or an equation typed as k(p x + q)² = r
-    std::optional<RootPair> roots;  // the answer's, when there are real roots
+    std::vector<MethodSteps> methods;  // the methods offered, in textbook order
+    std::optional<RootPair> roots;     // the answer's, when there are real roots
 };
 
+// The method's steps, or null where it is not offered.
+const MethodSteps* methodOf(const Steps& steps, Method method);
+MethodSteps* methodOf(Steps& steps, Method method);
+
 // The methods offered for these steps, in textbook order: 直接开平方法 only
-// when b = 0, the other three always.
+// when b = 0 or the equation was typed as a square, the other three always.
 std::vector<Method> methodsOf(const Steps& steps);
 
-// The lines of one method of these steps; 直接开平方法 of steps without it
-// gives no lines.
+// The lines of one method of these steps; a method not offered gives no
+// lines.
 const std::vector<math::Row>& linesOf(const Steps& steps, Method method);
 
 // Every line of every method ends on the answer's roots, in the order of X1
@@ -124,12 +100,10 @@ const std::vector<math::Row>& linesOf(const Steps& steps, Method method);
 Steps stepsWithoutRealRoots(const Work& work);
 
 // The steps to the two roots. root is √delta simplified and roots are the
-// answer's roots in the answer's terms. The last line gives each root in
-// those terms, in math notation, and where they are unusual (a sign on the
-// denominator, «1/(−2)»; a common factor left in, «(12 + 4√3) / 6»; a zero
-// term, «0 + 2√2») one equality more to the usual terms. Expects
-// work.delta ≥ 0 and a ≠ 0, as the Solve command hands them over; fills in
-// work.rootOutside and work.rootInside from root.
+// answer's roots; the last line gives each in its usual terms («−1/2», not
+// the answer's «1/-2»). Expects work.delta ≥ 0 and a ≠ 0, as the Solve
+// command hands them over; fills in work.rootOutside and work.rootInside
+// from root.
 Steps stepsToRoots(Work work, SimplifiedRoot root, const RootPair& roots);
 
 // A line of the steps with its math signs written in ASCII, for a face that

@@ -23,6 +23,9 @@
 
 #include "mathlines.h"
 #include "reference.h"
+#include "solver/completesquare.h"
+#include "solver/factoring.h"
+#include "solver/roottaking.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -385,8 +388,10 @@ const char* stepsFault(const SolveResult& result, std::u16string_view a, std::u1
         (Wide{w.rootOutside} * w.rootOutside * w.rootInside != w.delta || w.rootInside < 1)) {
         return "work's root is not √delta";
     }
-    if (result.steps->lines.size() < 3) return "too few steps";
-    for (std::u16string_view line : result.steps->lines) {
+    const std::vector<std::u16string> formula =
+        zelmora::testtext::linearLines(zelmora::linesOf(*result.steps, zelmora::Method::Formula));
+    if (formula.size() < 3) return "too few steps";
+    for (std::u16string_view line : formula) {
         if (line.empty() || line.find_first_of(u"\r\n") != std::u16string_view::npos) {
             return "an empty step or a line break inside one";
         }
@@ -423,22 +428,24 @@ const char* methodsFault(const SolveResult& result) {
             }
         }
         // 配方法 without b says only that there is nothing to complete.
-        const bool applies = (method != zelmora::Method::Factor || steps.factor.factors) &&
-                             (method != zelmora::Method::Square || w.b != 0);
+        const bool applies = zelmora::methodOf(steps, method)->applies;
         if (applies && roots != lines.back().starts_with(u"x₁")) {
             return "a method that does not end on the roots";
         }
     }
     auto reduced = [](const zelmora::Ratio& r) { return r.den > 0 && std::gcd(r.num, r.den) == 1; };
     // h = b / 2a and k = Δ / 4a², so that (x + h)² = k is the equation.
-    const zelmora::Ratio h = steps.square.h, k = steps.square.k;
+    namespace methods = zelmora::methods;
+    const zelmora::Ratio h = methods::completedSquareOf(steps)->h,
+                         k = methods::completedSquareOf(steps)->k;
     if (!reduced(h) || !reduced(k) || Wide{h.num} * 2 * w.a != Wide{w.b} * h.den ||
         Wide{k.num} * 4 * w.a * w.a != Wide{w.delta} * k.den) {
         return "配方法's h or k";
     }
     const bool square = w.delta >= 0 && w.rootInside == 1;
-    if (steps.factor.factors.has_value() != square) return "因式分解法 offered wrongly";
-    if (const auto& f = steps.factor.factors) {
+    const std::optional<methods::Factors>& factors = methods::factoredOf(steps)->factors;
+    if (factors.has_value() != square) return "因式分解法 offered wrongly";
+    if (const auto& f = factors) {
         if (f->p <= 0 || f->r <= 0 || std::gcd(f->p, f->q) != 1 || std::gcd(f->r, f->s) != 1 ||
             (f->content < 0) != (w.a < 0) || Wide{f->content} * f->p * f->r != w.a ||
             Wide{f->content} * (Wide{f->p} * f->s + Wide{f->q} * f->r) != w.b ||
@@ -446,9 +453,10 @@ const char* methodsFault(const SolveResult& result) {
             return "因式分解法's factors";
         }
     }
-    if (steps.root && steps.root->shape) {
+    const methods::RootTaken* root = methods::rootTakenOf(steps);
+    if (root && root->shape) {
         // k(p x + q)² = r, the typed shape, is a x² + b x + c = 0 times a factor.
-        const zelmora::SquareShape& shape = *steps.root->shape;
+        const methods::SquareShape& shape = *root->shape;
         const long double k = static_cast<long double>(shape.k.num) / shape.k.den,
                           p = static_cast<long double>(shape.p.num) / shape.p.den,
                           q = static_cast<long double>(shape.q.num) / shape.q.den,
@@ -460,9 +468,8 @@ const char* methodsFault(const SolveResult& result) {
         if (!near(sa * w.b, sb * w.a) || !near(sa * w.c, sc * w.a)) return "直接开平方法's shape";
         return nullptr;
     }
-    if (steps.root.has_value() != (w.b == 0)) return "直接开平方法 offered wrongly";
-    if (steps.root && (!reduced(steps.root->k) ||
-                       Wide{steps.root->k.num} * w.a != -Wide{w.c} * steps.root->k.den)) {
+    if ((root != nullptr) != (w.b == 0)) return "直接开平方法 offered wrongly";
+    if (root && (!reduced(root->k) || Wide{root->k.num} * w.a != -Wide{w.c} * root->k.den)) {
         return "直接开平方法's k";
     }
     return nullptr;

@@ -118,7 +118,7 @@ TEST(SpokenMath, LeavesNoSignOfTheStepsUnread) {
                                   {u"-1", u"2", u"1"},
                                   {u"9", u"-12", u"4"}}) {
         const SolveResult result = solve(a, b, c, Detail::WithSteps);
-        for (const math::Row& line : result.steps->lines) {
+        for (const math::Row& line : linesOf(*result.steps, Method::Formula)) {
             const std::u16string spoken = math::spoken(line);
             EXPECT_EQ(spoken, spokenMath(math::linear(line)));
             for (const math::MathSign& sign : math::kMathSignTable) {

@@ -1,4 +1,7 @@
 #include "solver/steps.h"
+#include "solver/completesquare.h"
+#include "solver/factoring.h"
+#include "solver/roottaking.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,8 @@ using testtext::printable;
 std::vector<std::u16string> stepsOf(std::u16string_view a, std::u16string_view b,
                                     std::u16string_view c) {
     const SolveResult result = solve(a, b, c, Detail::WithSteps);
-    return result.steps ? linearLines(result.steps->lines) : std::vector<std::u16string>{};
+    return result.steps ? linearLines(linesOf(*result.steps, Method::Formula))
+                        : std::vector<std::u16string>{};
 }
 
 std::string joined(const std::vector<std::u16string>& lines) {
@@ -383,9 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Methods, OfferedInTextbookOrder) {
     const Steps withB = *solve(u"2", u"-5", u"3", Detail::WithSteps).steps;
     EXPECT_EQ(methodsOf(withB), (std::vector{Method::Square, Method::Formula, Method::Factor}));
-    EXPECT_FALSE(withB.root);
+    EXPECT_FALSE(methods::rootTakenOf(withB));
     EXPECT_TRUE(linesOf(withB, Method::Root).empty());
-    EXPECT_EQ(linesOf(withB, Method::Formula), withB.lines);
     const Steps withoutB = *solve(u"1", u"0", u"1", Detail::WithSteps).steps;
     EXPECT_EQ(methodsOf(withoutB),
               (std::vector{Method::Root, Method::Square, Method::Formula, Method::Factor}));
@@ -396,15 +399,18 @@ TEST(Methods, OfferedInTextbookOrder) {
 TEST(Methods, WorkCarriesTheirNumbers) {
     // 3x² − 12x + 8 = 0 after clearing: (x − 2)² = 4/3, no rational factors.
     const Steps cleared = *solve(u"3/4", u"-3", u"2", Detail::WithSteps).steps;
-    EXPECT_EQ(std::tie(cleared.square.h.num, cleared.square.h.den), std::tuple(-2, 1));
-    EXPECT_EQ(std::tie(cleared.square.k.num, cleared.square.k.den), std::tuple(4, 3));
-    EXPECT_FALSE(cleared.factor.factors);
+    const methods::CompletedSquare& square = *methods::completedSquareOf(cleared);
+    EXPECT_EQ(std::tie(square.h.num, square.h.den), std::tuple(-2, 1));
+    EXPECT_EQ(std::tie(square.k.num, square.k.den), std::tuple(4, 3));
+    EXPECT_FALSE(methods::factoredOf(cleared)->factors);
     // −6x² + 15x − 9 = −3·(x − 1)(2x − 3).
-    const Factors f = *solve(u"-6", u"15", u"-9", Detail::WithSteps).steps->factor.factors;
+    const Steps factored = *solve(u"-6", u"15", u"-9", Detail::WithSteps).steps;
+    const methods::Factors f = *methods::factoredOf(factored)->factors;
     EXPECT_EQ(std::tie(f.content, f.p, f.q, f.r, f.s), std::tuple(-3, 1, -1, 2, -3));
     // 2x² − 6 = 0: x² = 3.
     const Steps root = *solve(u"2", u"0", u"-6", Detail::WithSteps).steps;
-    EXPECT_EQ(std::tie(root.root->k.num, root.root->k.den), std::tuple(3, 1));
+    const methods::RootTaken& taken = *methods::rootTakenOf(root);
+    EXPECT_EQ(std::tie(taken.k.num, taken.k.den), std::tuple(3, 1));
 }
 
 TEST(Steps, OnlyWhenAskedAndOnlyForAnAnswerOrNoRealRoots) {

@@ -16,6 +16,9 @@
 #include "arith/conversions.h"
 #include "draws.h"
 #include "mathlines.h"
+#include "solver/completesquare.h"
+#include "solver/factoring.h"
+#include "solver/roottaking.h"
 #include "solver/solve.h"
 #include "testtext.h"
 
@@ -315,7 +318,8 @@ private:
         const Work& w = steps.work;
         std::optional<Pair> formula;
         bool opening = m_typedShape;
-        const std::vector<std::u16string> formulaLines = testtext::linearLines(steps.lines);
+        const std::vector<std::u16string> formulaLines =
+            testtext::linearLines(linesOf(steps, Method::Formula));
         for (std::u16string_view line : formulaLines) {
             if (opening) {
                 std::u16string_view rest = line;
@@ -405,7 +409,8 @@ private:
     std::string checkMethod(Method method, const std::vector<std::u16string>& lines) {
         const Work& w = m_result.steps->work;
         if (lines.empty()) return "no lines";
-        if (method == Method::Factor && !m_result.steps->factor.factors && !m_typedShape) {
+        if (method == Method::Factor && !methods::factoredOf(*m_result.steps)->factors &&
+            !m_typedShape) {
             return lines.size() == 1 ? notFactorable(lines.front()) : "more than the reason";
         }
         std::vector<Surd> linearRoots;
@@ -416,7 +421,8 @@ private:
             first = 1;
             if (lines.size() < 2) return "nothing after the typed equation";
         }
-        const bool reasonOnly = method == Method::Factor && !m_result.steps->factor.factors;
+        const bool reasonOnly =
+            method == Method::Factor && !methods::factoredOf(*m_result.steps)->factors;
         for (std::size_t i = first; i < lines.size(); ++i) {
             std::u16string_view line = lines[i];
             const bool last = i + 1 == lines.size();
@@ -557,12 +563,14 @@ private:
             return Rational(r.num, r.den);
         };
         // (x + h)² = k is x² + 2h x + h² − k = 0.
-        const auto h = fraction(steps.square.h), k = fraction(steps.square.k);
+        const auto h = fraction(methods::completedSquareOf(steps)->h),
+                   k = fraction(methods::completedSquareOf(steps)->k);
         if (!h || !k) return "配方法: h or k not reduced";
         if (!(a * Rational(2) * *h == b && a * (*h * *h + -*k) == c)) return "配方法: wrong h or k";
         const bool square = w.delta >= 0 && simplifiedRoot(w.delta).second == 1;
-        if (steps.factor.factors.has_value() != square) return "因式分解法 offered wrongly";
-        if (const auto& f = steps.factor.factors) {
+        const std::optional<methods::Factors>& factors = methods::factoredOf(steps)->factors;
+        if (factors.has_value() != square) return "因式分解法 offered wrongly";
+        if (const auto& f = factors) {
             const Wide pr = Wide{f->p} * f->r, ps = Wide{f->p} * f->s, qr = Wide{f->q} * f->r,
                        qs = Wide{f->q} * f->s;
             if (f->p <= 0 || f->r <= 0 || std::gcd(f->p, f->q) != 1 || std::gcd(f->r, f->s) != 1 ||
@@ -573,9 +581,10 @@ private:
                 return "因式分解法: the factors do not make the equation";
             }
         }
-        if (steps.root && steps.root->shape) {
+        const methods::RootTaken* root = methods::rootTakenOf(steps);
+        if (root && root->shape) {
             // k(p x + q)² = r is a x² + b x + c = 0 up to a factor.
-            const SquareShape& s = *steps.root->shape;
+            const methods::SquareShape& s = *root->shape;
             const auto k = fraction(s.k), p = fraction(s.p), q = fraction(s.q), r = fraction(s.r);
             if (!k || !p || !q || !r) return "直接开平方法: shape not reduced";
             const Rational sa = *k * *p * *p, sb = Rational(2) * *k * *p * *q,
@@ -583,9 +592,9 @@ private:
             if (!(sa * b == sb * a && sa * c == sc * a)) return "直接开平方法: another shape";
             return "";
         }
-        if (steps.root.has_value() != (w.b == 0)) return "直接开平方法 offered wrongly";
-        if (steps.root) {
-            const auto rootK = fraction(steps.root->k);
+        if ((root != nullptr) != (w.b == 0)) return "直接开平方法 offered wrongly";
+        if (root) {
+            const auto rootK = fraction(root->k);
             if (!rootK || !(-(a * *rootK) == c)) return "直接开平方法: wrong k";
         }
         return "";
@@ -762,8 +771,8 @@ void expectTrueSteps(const std::u16string& a, const std::u16string& b, const std
         << printable(a) << ", " << printable(b) << ", " << printable(c);
     if (!hasSteps) return;
     ++(result.outcome == Outcome::Answer ? tally.answers : tally.noRealRoots);
-    if (result.steps->factor.factors) ++tally.factored;
-    if (result.steps->root) ++tally.rootTaken;
+    if (methods::factoredOf(*result.steps)->factors) ++tally.factored;
+    if (methods::rootTakenOf(*result.steps)) ++tally.rootTaken;
     const std::string fault = StepsChecker(result, typed).check();
     if (!fault.empty()) {
         FAIL() << printable(a) << ", " << printable(b) << ", " << printable(c) << ": " << fault
@@ -1018,8 +1027,9 @@ TEST(StepsTruth, TypedEquationsReadBackAndEveryLineIsTrue) {
         ASSERT_EQ(result.outcome, solve(expected[0], expected[1], expected[2]).outcome);
         if (!result.steps) continue;
         ++shapes[eq.shape];
-        if (result.steps->root && result.steps->root->shape) ++rootTaken;
-        if (!result.steps->factor.commonFactor.empty()) ++factoredFromShape;
+        const methods::RootTaken* taken = methods::rootTakenOf(*result.steps);
+        if (taken && taken->shape) ++rootTaken;
+        if (!methods::factoredOf(*result.steps)->commonFactor.empty()) ++factoredFromShape;
         const Typed typed[3] = {{general->a, 1}, {general->b, 1}, {general->c, 1}};
         const std::string fault = StepsChecker(result, typed, true).check();
         if (!fault.empty()) {

@@ -355,12 +355,9 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
         return out;
     };
     if (result.steps) {
-        for (Method method : methodsOf(*result.steps)) {
-            const bool applies = (method != Method::Factor || result.steps->factor.factors) &&
-                                 (method != Method::Square || result.steps->work.b != 0);
+        for (const MethodSteps& method : result.steps->methods) {
             // Drawn typeset from the rows; their linear text is copied and read.
-            const std::vector<math::Row>& rows = linesOf(*result.steps, method);
-            m_pages.append({method, lines(rows), applies, rows});
+            m_pages.append({method.method, lines(method.lines), method.applies, method.lines});
         }
         m_graph = graphOf(result.steps->work);
     }

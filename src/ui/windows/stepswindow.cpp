@@ -22,7 +22,9 @@
 #include <memory>
 #include <utility>
 
+#include "math/linear.h"
 #include "math/signs.h"
+#include "math/spoken.h"
 #include "solver/steps.h"
 #include "ui/accessibility/announcement.h"
 #include "ui/accessibility/keyboardmenu.h"
@@ -285,23 +287,37 @@ void StepsWindow::stepPage(int by) {
     m_chosen = m_pages[index].method;
     m_methods->setCurrentIndex(index);
     // Heard wherever the keyboard is: the method and where its steps begin.
-    const QStringList& lines = m_pages[index].lines;
-    accessibility::announce(
-        this, shownName() + QStringLiteral("：") +
-                  (lines.isEmpty() ? QString() : accessibility::spokenText(lines.first())));
+    const Page& page = m_pages[index];
+    QString first;
+    if (!page.rows.empty()) {
+        first = qs(math::spoken(page.rows.front()));
+    } else if (!page.lines.isEmpty()) {
+        first = accessibility::spokenText(page.lines.first());
+    }
+    accessibility::announce(this, shownName() + QStringLiteral("：") + first);
 }
 
 void StepsWindow::showLines() {
     const bool plain = !drawsMathSigns(m_text->font());
     QStringList shown;
     QStringList spoken;
-    for (const QString& line : m_steps) {
-        shown << (plain ? qs(plainMath(view(line))) : line);
-        spoken << accessibility::spokenText(line);
+    // A method's lines are written and said from their rows; lines without
+    // (why a Compute failed) are words and numbers, read as they are shown.
+    const bool fromRows = m_rows.size() == std::size_t(m_steps.size());
+    for (qsizetype i = 0; i < m_steps.size(); ++i) {
+        const QString& line = m_steps[i];
+        if (fromRows) {
+            const math::Row& row = m_rows[std::size_t(i)];
+            shown << (plain ? qs(math::ascii(row)) : line);
+            spoken << qs(math::spoken(row));
+        } else {
+            shown << (plain ? qs(plainMath(view(line))) : line);
+            spoken << accessibility::spokenText(line);
+        }
     }
     // Typeset where every line has its row and the face draws the signs.
     std::vector<math::Row> rows;
-    if (!plain && m_rows.size() == std::size_t(m_steps.size())) rows = m_rows;
+    if (!plain && fromRows) rows = m_rows;
     accessibility::setSpokenLines(m_text, spoken);
     // Said in words where it is news (stepPage), never as shown.
     accessibility::changeQuietly(m_text, [this, &shown, &rows] {

@@ -441,8 +441,12 @@ void StepsWindow::showWarning(const QString& text) {
 }
 
 void StepsWindow::askExportPdf() {
-    if (m_pdfFolder.isEmpty())
+    // The documents folder where there is one, else home: the dialog would
+    // otherwise open wherever the program was started.
+    if (m_pdfFolder.isEmpty()) {
         m_pdfFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(m_pdfFolder).exists()) m_pdfFolder = QDir::homePath();
+    }
     const QString offered =
         QDir(m_pdfFolder).filePath(print::pdfFileName(print::titleOf(shownSolution())));
     QString file = QFileDialog::getSaveFileName(this, qs(windowtexts::kExportPdf).chopped(1),

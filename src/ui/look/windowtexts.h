@@ -97,6 +97,8 @@ inline constexpr std::u16string_view kPdfNotStarted = u"无法开始写 PDF";
 inline constexpr std::u16string_view kPdfNotWritten =
     u"无法写入文件“%1”：%2\n解题过程没有导出，请换一个文件夹或文件名再试。";
 inline constexpr std::u16string_view kPrintNotStarted = u"无法开始打印：打印机没有准备好。";
+inline constexpr std::u16string_view kPrintFailed =
+    u"Windows 没能打印这个 PDF 文件。请用“导出 PDF…”保存解题过程，再用其他程序打开并打印。";
 inline constexpr std::u16string_view kNoPdfPrinter =
     u"这台电脑上没有可以打印 PDF 文件的程序。请用“导出 PDF…”保存解题过程，再用其他程序打开并打印。";
 // What the keys to the steps say before the first Compute.

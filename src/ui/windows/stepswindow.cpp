@@ -497,7 +497,7 @@ void StepsWindow::askPrint() {
             showWarning(qs(windowtexts::kNoPdfPrinter));
             return;
         case platform::FilePrinted::Failed:
-            showWarning(qs(windowtexts::kPrintNotStarted));
+            showWarning(qs(windowtexts::kPrintFailed));
             return;
     }
 #endif

@@ -219,7 +219,9 @@ void tst_PrintPage::commandLine() {
     // As from a terminal without a display: no platform asked for.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("DISPLAY"));
+#ifndef Q_OS_WIN
+    environment.remove(QStringLiteral("DISPLAY"));  // Wine draws through it
+#endif
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZELMORA_PROGRAM), arguments);
     QVERIFY(process.waitForFinished(60000));

@@ -25,6 +25,7 @@ QString longEquation() {
     return terms.join(QLatin1Char('+')) + QStringLiteral("+x=0");
 }
 
+#if defined(ZELMORA_PDFINFO) && defined(ZELMORA_PDFTOTEXT)
 QString withoutBlanks(QString text) {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     return text;
@@ -58,6 +59,8 @@ QString missingFrom(const QString& extracted, const QStringList& expected) {
     }
     return QString();
 }
+
+#endif
 
 // Checks that the PDF at file is one A4 page holding the solution's text.
 void checkPdf(const QString& file, const print::Solution& solution) {

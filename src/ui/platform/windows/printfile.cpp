@@ -2,8 +2,9 @@
 // with it takes too long), so the page is written as a PDF and handed to
 // whatever program Windows prints PDF files with, through the shell's
 // "print" verb.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 #include <QDir>
 

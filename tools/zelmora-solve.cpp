@@ -115,8 +115,6 @@ std::string jsonNumber(const zelmora::RoundedRoot& root) {
     const std::string digits = std::to_string(negative ? -root.significand : root.significand);
     const auto size = static_cast<int>(digits.size());
     const int point = size + root.exponent;  // the value is 0.digits × 10^point
-    // Built by appending only, as GCC 12 warns falsely (-Wrestrict) about
-    // inserting into a string.
     std::string text = negative ? "-" : "";
     if (root.exponent >= 0 && point <= 15) {
         text.append(digits).append(static_cast<std::size_t>(root.exponent), '0');

@@ -288,4 +288,19 @@ std::int32_t mulChecked(std::int32_t x, std::int32_t y) { return fitted(std::int
 
 std::int32_t negChecked(std::int32_t x) { return subChecked(0, x); }
 
+std::u16string quoted(std::u16string_view typed) {
+    constexpr std::size_t kLongest = 24;
+    std::size_t size = typed.size();
+    if (size > kLongest) {
+        size = kLongest;
+        if (typed[size - 1] >= 0xD800 && typed[size - 1] <= 0xDBFF) --size;
+    }
+    std::u16string text(typed.substr(0, size));
+    for (char16_t& ch : text) {
+        if (ch < u' ' || ch == 0x7F) ch = u' ';
+    }
+    if (size < typed.size()) text += u"…";
+    return text;
+}
+
 }  // namespace zelmora

@@ -77,6 +77,10 @@ std::int32_t readWholeNumber(std::u16string_view text);
 // so the length in code units never changes.
 std::u16string foldFullWidth(std::u16string_view text);
 
+// A typed text as a message quotes it: at most 24 code units (not splitting
+// a surrogate pair) and «…» when cut, a control character as a blank.
+std::u16string quoted(std::u16string_view typed);
+
 // True when standText occurs in yourText (exact code units); false for an
 // empty standText.
 bool checkTxt(std::u16string_view yourText, std::u16string_view standText);

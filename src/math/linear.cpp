@@ -144,23 +144,4 @@ bool isSuperscript(char16_t ch) {
     return ch == kSuperscriptMinus || kSuperscripts.find(ch) != std::u16string_view::npos;
 }
 
-bool readSuperscript(std::u16string_view text, int& value) {
-    bool negative = false;
-    int result = 0;
-    bool any = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (i == 0 && text[i] == kSuperscriptMinus) {
-            negative = true;
-            continue;
-        }
-        const std::size_t d = kSuperscripts.find(text[i]);
-        if (d == std::u16string_view::npos || result > 100000) return false;
-        result = result * 10 + static_cast<int>(d);
-        any = true;
-    }
-    if (!any) return false;
-    value = negative ? -result : result;
-    return true;
-}
-
 }  // namespace zelmora::math

@@ -22,10 +22,6 @@ std::u16string ascii(const Row& row);
 // n in superscript digits, «⁻⁵» for −5: the one place they are written.
 std::u16string superscript(int n);
 
-// The value of a run of superscript digits (with «⁻»), or nothing when the
-// text holds anything else.
-bool readSuperscript(std::u16string_view text, int& value);
-
 // The digit a superscript digit stands for, or −1.
 int superscriptDigit(char16_t ch);
 

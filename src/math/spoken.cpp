@@ -15,6 +15,20 @@ constexpr char16_t kPause = u'，';
 bool isLatin(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
 bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
+// A number's digits as said: «2点2 2 4» (together the digits after the
+// point would be read as a whole number).
+std::u16string spokenDigits(std::u16string_view digits) {
+    const std::size_t point = digits.find(u'.');
+    if (point == std::u16string_view::npos) return std::u16string(digits);
+    std::u16string out(digits.substr(0, point));
+    out += kDecimalPoint;
+    for (std::size_t i = point + 1; i < digits.size(); ++i) {
+        if (i > point + 1) out += u' ';
+        out += digits[i];
+    }
+    return out;
+}
+
 // What closes a group that joins terms by op, said where the group is a
 // factor or a base: «x减1的差的平方». Empty for ±, which has no such word.
 std::u16string_view groupEnd(char16_t op) {
@@ -197,18 +211,6 @@ private:
 std::u16string rowText(const Row& row) { return Reader().read(row); }
 
 }  // namespace
-
-std::u16string spokenDigits(std::u16string_view digits) {
-    const std::size_t point = digits.find(u'.');
-    if (point == std::u16string_view::npos) return std::u16string(digits);
-    std::u16string out(digits.substr(0, point));
-    out += kDecimalPoint;
-    for (std::size_t i = point + 1; i < digits.size(); ++i) {
-        if (i > point + 1) out += u' ';
-        out += digits[i];
-    }
-    return out;
-}
 
 std::u16string spoken(const Row& row) { return rowText(row); }
 

@@ -24,8 +24,4 @@ namespace zelmora::math {
 
 std::u16string spoken(const Row& row);
 
-// A number's digits as said: «2点2 2 4» (together the digits after the
-// point would be read as a whole number).
-std::u16string spokenDigits(std::u16string_view digits);
-
 }  // namespace zelmora::math

@@ -232,8 +232,6 @@ std::u16string decimalText(const RoundedRoot& root) {
     const std::string digits = std::to_string(negative ? -root.significand : root.significand);
     const auto count = static_cast<int>(digits.size());
     const int lead = root.exponent + count - 1;  // the power of ten of the first digit
-    // Built by appending only: GCC 12 warns falsely (-Wrestrict) about
-    // inserting into a string and about a literal joined to a temporary.
     std::string text = negative ? "-" : "";
     if (lead < -4 || lead >= 10) {
         text += digits[0];

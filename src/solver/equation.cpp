@@ -372,15 +372,11 @@ private:
         const std::size_t first = digits.find_first_not_of(u'0');
         if (first != std::u16string::npos && digits.size() - first > 18) {
             fault(EquationFault::BeyondRange, start, end - start,
-                  u"数 " + quotedNumber(digits) + u" 太大，超出了本计算器的计算范围");
+                  u"数 " + quoted(digits) + u" 太大，超出了本计算器的计算范围");
         }
         auto node = std::make_unique<Expr>();
         for (char16_t d : digits) node->number = node->number * 10 + (d - u'0');
         return node;
-    }
-
-    static std::u16string quotedNumber(const std::u16string& digits) {
-        return digits.size() <= 24 ? digits : digits.substr(0, 24) + u"…";
     }
 
     [[noreturn]] void decimal(std::size_t start) {

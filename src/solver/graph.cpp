@@ -19,24 +19,6 @@ Ratio ratio(std::int64_t num, std::int64_t den) {
     return {num / g, den / g};
 }
 
-// One term of the function: the coefficient 1 left out, the sign as an
-// operator after the first term.
-void appendTerm(std::u16string& out, const Ratio& coefficient, std::u16string_view power) {
-    if (coefficient.num == 0) return;
-    const bool first = out.empty();
-    const Ratio size{coefficient.num < 0 ? -coefficient.num : coefficient.num, coefficient.den};
-    if (coefficient.num < 0) out += first ? u"−" : u" − ";
-    if (coefficient.num > 0 && !first) out += u" + ";
-    if (size.den != 1 && !power.empty()) {
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a
-        // literal joined to the front of a temporary string.
-        out.append(u"(").append(ratioText(size)).append(u")");
-    } else if (size.num != 1 || size.den != 1 || power.empty()) {
-        out += ratioText(size);
-    }
-    out += power;
-}
-
 }  // namespace
 
 Graph graphOf(const Work& work) {
@@ -62,16 +44,30 @@ Graph graphOf(const Work& work) {
     return graph;
 }
 
+namespace {
+
+math::Row ratioRow(const Ratio& r) { return mathtext::usualForm(RootValue{r.num, 0, 1, r.den}); }
+
+GraphPoint point(unsigned roles, math::Row x, math::Row y, long double xValue, long double yValue) {
+    GraphPoint out{roles, math::linear(x), math::linear(y), xValue, yValue};
+    out.xRow = std::move(x);
+    out.yRow = std::move(y);
+    return out;
+}
+
+}  // namespace
+
 std::vector<GraphPoint> graphPoints(const Graph& graph) {
     std::vector<GraphPoint> points;
     points.push_back(
-        {kVertex, ratioText(graph.h), ratioText(graph.k), valueOf(graph.h), valueOf(graph.k)});
+        point(kVertex, ratioRow(graph.h), ratioRow(graph.k), valueOf(graph.h), valueOf(graph.k)));
     for (const RootValue& x : graph.xIntercepts) {
         if (graph.k.num == 0) {
             points.front().roles |= kXIntercept;  // the one intercept is the vertex
             continue;
         }
-        points.push_back({kXIntercept, math::linear(mathtext::usualForm(x)), u"0", valueOf(x), 0});
+        points.push_back(
+            point(kXIntercept, mathtext::usualForm(x), math::number(0), valueOf(x), 0));
     }
     // The y-intercept is the vertex when h = 0, an x-intercept when c = 0.
     GraphPoint* same = nullptr;
@@ -82,7 +78,8 @@ std::vector<GraphPoint> graphPoints(const Graph& graph) {
     if (same) {
         same->roles |= kYIntercept;
     } else {
-        points.push_back({kYIntercept, u"0", ratioText(graph.c), 0, valueOf(graph.c)});
+        points.push_back(
+            point(kYIntercept, math::number(0), ratioRow(graph.c), 0, valueOf(graph.c)));
     }
     return points;
 }
@@ -103,23 +100,19 @@ long double valueOf(const RootValue& s) {
     return static_cast<long double>(exact) / ((static_cast<long double>(s.p) - radical) * q);
 }
 
-std::u16string ratioText(const Ratio& r) {
-    return math::linear(mathtext::usualForm(RootValue{r.num, 0, 1, r.den}));
-}
+std::u16string ratioText(const Ratio& r) { return math::linear(ratioRow(r)); }
 
 std::u16string functionText(const Graph& graph) {
-    std::u16string terms;
-    appendTerm(terms, graph.a, u"x²");
-    appendTerm(terms, graph.b, u"x");
-    appendTerm(terms, graph.c, u"");
-    std::u16string text(u"y = ");
-    return text.append(terms);
+    return math::linear(math::Line() << math::letter(u"y") << u'='
+                                     << mathtext::polynomial(graph.a, graph.b, graph.c));
+}
+
+math::Row pointRow(const math::Row& x, const math::Row& y) {
+    return {math::group(math::Line() << x << u", " << y)};
 }
 
 std::u16string pointText(std::u16string_view x, std::u16string_view y) {
-    std::u16string text(u"(");
-    text.append(x).append(u", ").append(y).append(u")");
-    return text;
+    return u"(" + std::u16string(x) + u", " + std::u16string(y) + u")";
 }
 
 }  // namespace zelmora

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "math/mathtree.h"
 #include "solver/rootvalue.h"
 #include "solver/steps.h"
 
@@ -42,6 +43,8 @@ struct GraphPoint {
     std::u16string y;
     long double xValue = 0;
     long double yValue = 0;
+    math::Row xRow = {};  // the same as math
+    math::Row yRow = {};
 };
 
 // The places to mark, each once: the vertex first, then X1 and X2, then the
@@ -58,6 +61,9 @@ std::u16string ratioText(const Ratio& r);
 // The function as students write it: «y = 2x² − 4x − 1», «y = −x² + 1»,
 // a fraction in parentheses, «y = (3/4)x² − 3x + 2».
 std::u16string functionText(const Graph& graph);
+
+// A point «(x, y)» as math: its coordinates in brackets, apart.
+math::Row pointRow(const math::Row& x, const math::Row& y);
 
 // A point «(x, y)» of those texts (ratioText, usualForm).
 std::u16string pointText(std::u16string_view x, std::u16string_view y);

@@ -483,8 +483,6 @@ std::u16string tickText(std::int64_t mantissa, int exponent) {
         ++exponent;
     }
     const int size = static_cast<int>(digits.size());
-    // Built by appending: GCC 12 warns falsely (-Wrestrict) about a literal
-    // joined to the front of a temporary string.
     std::u16string plain;
     if (exponent >= 0) {
         plain.append(digits).append(static_cast<std::size_t>(exponent), u'0');

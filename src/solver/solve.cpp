@@ -34,23 +34,6 @@ struct Failed {
 constexpr std::u16string_view kBeyondRange =
     u"超出了本计算器的计算范围：每个数都要在 −2147483648 到 2147483647 之间（约正负 21 亿）";
 
-// A box's text as a failure line quotes it: at most 24 code units (not
-// splitting a surrogate pair), a control character as a blank.
-std::u16string quoted(std::u16string_view box) {
-    constexpr std::size_t kLongest = 24;
-    std::size_t size = box.size();
-    if (size > kLongest) {
-        size = kLongest;
-        if (box[size - 1] >= 0xD800 && box[size - 1] <= 0xDBFF) --size;
-    }
-    std::u16string text(box.substr(0, size));
-    for (char16_t& ch : text) {
-        if (ch < u' ' || ch == 0x7F) ch = u' ';
-    }
-    if (size < box.size()) text += u"…";
-    return text;
-}
-
 // «3/2» for a box holding a short decimal such as «1.5» or «-0.25»; empty
 // for anything else.
 std::u16string asFraction(std::u16string_view box) {

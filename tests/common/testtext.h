@@ -35,8 +35,6 @@ inline std::string printable(std::u16string_view text) {
 inline std::string boxed(std::u16string_view text) { return "«" + printable(text) + "»"; }
 
 // head, n times unit, then tail: the long texts of the robustness tests.
-// Built by appending, as GCC 12 warns falsely (-Wrestrict) about a literal
-// joined to the front of a temporary string.
 inline std::u16string repeated(std::u16string_view head, std::size_t n, char16_t unit,
                                std::u16string_view tail = {}) {
     std::u16string text(head);

@@ -114,14 +114,11 @@ TEST(MathML, WritesTheFormulaAsNestedElements) {
     EXPECT_NE(words.find(u"<mo>&lt;</mo>"), std::u16string::npos) << printable(words);
 }
 
-TEST(Superscript, WritesAndReadsPowers) {
+TEST(Superscript, WritesPowers) {
     EXPECT_EQ(superscript(2), u"²");
     EXPECT_EQ(superscript(-15), u"⁻¹⁵");
-    int value = 0;
-    EXPECT_TRUE(readSuperscript(u"⁻¹⁵", value));
-    EXPECT_EQ(value, -15);
-    EXPECT_FALSE(readSuperscript(u"²x", value));
-    EXPECT_FALSE(readSuperscript(u"", value));
+    EXPECT_EQ(superscriptDigit(u'⁷'), 7);
+    EXPECT_EQ(superscriptDigit(u'7'), -1);
 }
 
 }  // namespace

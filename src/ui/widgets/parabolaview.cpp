@@ -18,12 +18,13 @@
 #include "ui/look/coretext.h"
 #include "ui/look/designfonts.h"
 #include "ui/look/focusmark.h"
+#include "ui/look/textcolor.h"
 #include "ui/look/windowtexts.h"
 
 namespace zelmora {
 namespace {
 
-const QColor kCurveColor(128, 64, 0);      // the answer's brown
+const QColor kCurveColor(look::kAnswerBrown);
 const QColor kAxisOfSymmetry(0, 80, 150);  // a dark blue, apart from the curve
 const QColor kTickColor(70, 70, 70);
 const QColor kLabelBack(255, 255, 255, 190);  // lets the background show faintly

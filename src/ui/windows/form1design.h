@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/look/textcolor.h"
 #include "ui/look/windowtexts.h"
 #include "ui/windows/designrow.h"
 
@@ -100,7 +101,7 @@ inline constexpr std::array<DesignRow<Form1Control>, 19> kForm1Design{{
     {Form1Control::Answer,
      {.name = "Label8", .kind = ControlKind::AnswerLabel, .left = 240, .top = 2040, .width = 420,
       .height = 210, .face = Face::Song, .points = 10.5, .caption = windowtexts::kNoAnswer,
-      .color = qRgb(128, 64, 0), .accessibleName = windowtexts::kAnswerName,
+      .color = look::kAnswerBrown, .accessibleName = windowtexts::kAnswerName,
       .description = windowtexts::kAnswerDescription, .takesFocus = true, .drags = true,
       .layer = 2}},
     {Form1Control::Copy,

@@ -145,6 +145,9 @@ void tst_Form1Copy::copyShortcut() {
         fillBoxes(m_form, "1", "0", "1");
         m_form->compute();
         QVERIFY(m_form->answerIsStale());
+        // The window is active again once the X server says so, a moment
+        // after the box has gone.
+        QVERIFY(QTest::qWaitForWindowActive(m_form));
     }
     auto* target = m_form->control(focus);
     target->setFocus();

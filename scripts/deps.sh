@@ -18,14 +18,14 @@ zelmora_run_packages=(
 )
 
 # The tests (GoogleTest, Python for generated test data, the window tests on
-# a virtual display, the screen reader tests over AT-SPI and with Orca
-# itself, the package checks), the sanitizer and fuzzing builds (clang), the
+# a virtual display, poppler's tools that read back the printed page, the
+# screen reader tests over AT-SPI and with Orca itself, the package checks), the sanitizer and fuzzing builds (clang), the
 # benchmarks, and the core built for Windows with MinGW-w64 and tested under
 # Wine (GoogleTest built from the googletest package's sources), and Qt for
 # Windows built from Debian's source (Ninja; scripts/qt-windows.sh).
 zelmora_test_packages=(
     clang libclang-rt-dev libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick libxtst-dev
+    xvfb xauth xdotool x11-utils imagemagick libxtst-dev poppler-utils
     locales desktop-file-utils appstream python3 python3-pil python3-debian
     python3-pyatspi at-spi2-core dbus-daemon
     orca speech-dispatcher speech-dispatcher-espeak-ng pulseaudio

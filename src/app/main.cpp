@@ -4,14 +4,18 @@
 #include <QTranslator>
 
 #include "firstframe.h"
+#include "pdfcommand.h"
 #include "ui/behaviour/keyrepeat.h"
 #include "ui/look/tooltippalette.h"
 #include "ui/windows/accessibleclasses.h"
 #include "ui/windows/form1.h"
 
 int main(int argc, char* argv[]) {
+    const bool pdf = zelmora::app::asksForPdf(argc, argv);
+    if (pdf) zelmora::app::prepareForPdf(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    if (pdf) return zelmora::app::runPdfCommand(QApplication::arguments());
     // Wayland desktops match the window to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zelmora.Zelmora"));
 

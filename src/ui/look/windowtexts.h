@@ -85,6 +85,22 @@ inline constexpr std::u16string_view kStepsClose = u"关闭";
 inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
 // What a screen reader says once the steps are copied, wherever from.
 inline constexpr std::u16string_view kStepsCopied = u"已复制解题过程";
+// The worked solution on paper: the menu items, the page's title before
+// the equation, what shows beside 复制 once written, and the messages when
+// it cannot be (%1 the file, %2 the reason).
+inline constexpr std::u16string_view kPrint = u"打印…";
+inline constexpr std::u16string_view kExportPdf = u"导出 PDF…";
+inline constexpr std::u16string_view kSolveEquation = u"解方程 ";
+inline constexpr std::u16string_view kPdfExported = u"已导出 PDF";
+inline constexpr std::u16string_view kPdfFilter = u"PDF 文件 (*.pdf)";
+inline constexpr std::u16string_view kPdfNotStarted = u"无法开始写 PDF";
+inline constexpr std::u16string_view kPdfNotWritten =
+    u"无法写入文件“%1”：%2\n解题过程没有导出，请换一个文件夹或文件名再试。";
+inline constexpr std::u16string_view kPrintNotStarted = u"无法开始打印：打印机没有准备好。";
+inline constexpr std::u16string_view kPrintFailed =
+    u"Windows 没能打印这个 PDF 文件。请用“导出 PDF…”保存解题过程，再用其他程序打开并打印。";
+inline constexpr std::u16string_view kNoPdfPrinter =
+    u"这台电脑上没有可以打印 PDF 文件的程序。请用“导出 PDF…”保存解题过程，再用其他程序打开并打印。";
 // What the keys to the steps say before the first Compute.
 inline constexpr std::u16string_view kNoStepsYet = u"还没有计算，没有解题过程可以查看或复制";
 // The 解题过程 window's one line after a Compute with an empty box, the

@@ -1,11 +1,13 @@
 // What a platform has no route of its own for (X11 without libxcb or
 // libX11, Linux for the work area, a platform this program does not know):
-// "cannot tell", the whole screen, and LF line breaks on the clipboard.
+// "cannot tell", the whole screen, LF line breaks on the clipboard, and no
+// program to print a PDF file with.
 #include <QScreen>
 
 #include "ui/platform/clipboard.h"
 #include "ui/platform/keyboard.h"
 #include "ui/platform/pointer.h"
+#include "ui/platform/printfile.h"
 #include "ui/platform/screenarea.h"
 #include "ui/platform/screenreader.h"
 
@@ -26,6 +28,10 @@ QRect snapArea(const QScreen& screen) { return screen.geometry(); }
 
 #ifndef ZELMORA_PLATFORM_CLIPBOARD
 QString clipboardLineBreak() { return QStringLiteral("\n"); }
+#endif
+
+#ifndef ZELMORA_PLATFORM_PRINTFILE
+FilePrinted printPdfFile(const QString&) { return FilePrinted::NoProgram; }
 #endif
 
 #ifndef ZELMORA_PLATFORM_SCREENREADER

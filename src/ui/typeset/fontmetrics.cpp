@@ -9,7 +9,7 @@ using math::typeset::Extent;
 using math::typeset::Face;
 using math::typeset::Style;
 
-FontMetrics::FontMetrics(const QFont& font) : m_font(font) {}
+FontMetrics::FontMetrics(const QFont& font, QPaintDevice* device) : m_font(font), m_device(device) {}
 
 QFont FontMetrics::font(Style style) const {
     QFont font(m_font);
@@ -27,7 +27,9 @@ QFont FontMetrics::font(Style style) const {
 const QFontMetricsF& FontMetrics::metricsOf(Style style) const {
     const auto key = std::pair(int(style.face), style.size);
     auto found = m_metrics.find(key);
-    if (found == m_metrics.end()) found = m_metrics.emplace(key, QFontMetricsF(font(style))).first;
+    if (found == m_metrics.end()) found = m_metrics.emplace(key, m_device ? QFontMetricsF(font(style), m_device)
+                                                    : QFontMetricsF(font(style)))
+                    .first;
     return found->second;
 }
 

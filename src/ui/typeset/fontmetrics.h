@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <map>
 
 #include "math/typeset.h"
@@ -14,7 +15,8 @@ namespace zelmora::typeset {
 // bar and nothing drawn is cut.
 class FontMetrics : public math::typeset::Metrics {
 public:
-    explicit FontMetrics(const QFont& font);
+    // Measured for device (a PDF writer, a printer), or for the screen.
+    explicit FontMetrics(const QFont& font, QPaintDevice* device = nullptr);
 
     math::typeset::Extent measure(std::u16string_view text,
                                   math::typeset::Style style) const override;
@@ -24,11 +26,13 @@ public:
     // The face a run in style is drawn with.
     QFont font(math::typeset::Style style) const;
     const QFont& baseFont() const { return m_font; }
+    QPaintDevice* device() const { return m_device; }
 
 private:
     const QFontMetricsF& metricsOf(math::typeset::Style style) const;
 
     QFont m_font;
+    QPaintDevice* m_device = nullptr;
     // One for each style asked for: a line asks for the same few again and
     // again.
     mutable std::map<std::pair<int, double>, QFontMetricsF> m_metrics;

@@ -31,6 +31,7 @@
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
 #include "ui/platform/clipboard.h"
+#include "ui/print/solutionpage.h"
 #include "ui/widgets/actionlabel.h"
 #include "ui/widgets/answerlabel.h"
 #include "ui/widgets/focusmarklayer.h"
@@ -349,6 +350,7 @@ void Form1::keepSteps(const SolveResult& result, const Entries& entries) {
     m_pages.clear();
     m_failure.clear();
     m_graph.reset();
+    m_equation = print::equationOf(result);
     auto lines = [](const auto& from) {
         QStringList out;
         for (const auto& line : from) out << qs(shownText(line));
@@ -381,6 +383,7 @@ bool Form1::hasSteps() const { return !m_pages.isEmpty() || !m_failure.isEmpty()
 
 void Form1::fillStepsWindow() {
     m_stepsWindow->setGraph(m_graph);  // none after a failure
+    m_stepsWindow->setEquation(m_equation);
     if (m_pages.isEmpty()) {
         m_stepsWindow->setSteps(m_failure);
     } else {

@@ -159,6 +159,7 @@ private:
     // failed (m_failure); or neither.
     QList<StepsWindow::Page> m_pages;
     QStringList m_failure;
+    QString m_equation;  // the equation the steps solve, as the printed page's title names it
     std::optional<Graph> m_graph;  // the parabola of the last Compute, beside its steps
 
     // Whether Label8's answer is stale (answerIsStale()); set by a Compute

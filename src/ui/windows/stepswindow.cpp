@@ -1,17 +1,23 @@
 #include "ui/windows/stepswindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,10 +48,21 @@
 #include "ui/look/twips.h"
 #include "ui/look/windowtexts.h"
 #include "ui/platform/clipboard.h"
+#include "ui/platform/printfile.h"
+#include "ui/print/linedrawer.h"
 #include "ui/widgets/parabolaview.h"
 #include "ui/widgets/qxbutton.h"
 #include "ui/windows/formparts.h"
 #include "ui/windows/stepsview.h"
+
+#ifdef ZELMORA_HAVE_PRINT_SUPPORT
+#include <QtPrintSupport/qtprintsupportglobal.h>
+#if QT_CONFIG(printdialog)
+#include <QPrintDialog>
+#include <QPrinter>
+#define ZELMORA_PRINT_DIALOG
+#endif
+#endif
 
 namespace zelmora {
 namespace {
@@ -112,6 +129,17 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
         connect(key, &QShortcut::activated, this, [this, by = by] { stepPage(by); });
     }
 
+    m_print = new QAction(qs(windowtexts::kPrint), this);
+    m_print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_print, &QAction::triggered, this, &StepsWindow::askPrint);
+    m_export = new QAction(qs(windowtexts::kExportPdf), this);
+    m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(m_export, &QAction::triggered, this, &StepsWindow::askExportPdf);
+    for (QAction* action : {m_print, m_export}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
     m_text = new StepsView(this);
     accessibility::exposeSpokenLines(m_text);  // before a screen reader first asks for it
     m_text->setReadOnly(true);
@@ -122,7 +150,8 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_text->setFrameShape(QFrame::NoFrame);
     m_text->setTabChangesFocus(true);
-    m_text->installEventFilter(this);  // its menu from the keyboard
+    m_text->installEventFilter(this);              // its menu from the keyboard
+    m_text->viewport()->installEventFilter(this);  // and from the mouse
     QFont textFont = fonts::windowDefault();
     textFont.setPixelSize(twips::pointsToPixels(10.5));
     m_text->setFont(textFont);
@@ -149,6 +178,7 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_parabola = new ParabolaView(this);
     m_parabola->setFixedWidth(parabolaWidth(kSize.width()));
     connect(m_parabola, &ParabolaView::copyStepsRequested, this, &StepsWindow::copySteps);
+    m_parabola->installEventFilter(this);  // its menu offers printing too
 
     // Seen as well as heard: a copy says so for a moment.
     m_copied = new QLabel(qs(windowtexts::kStepsCopied), this);
@@ -222,6 +252,7 @@ void StepsWindow::showBeside() {
 }
 
 void StepsWindow::setGraph(const std::optional<Graph>& graph) {
+    m_graph = graph;
     if (graph) {
         m_parabola->setGraph(*graph);
     } else {
@@ -347,6 +378,7 @@ QString StepsWindow::clipboardText(const QString& name, const QStringList& lines
 
 void StepsWindow::copySteps() {
     QGuiApplication::clipboard()->setText(clipboardText(shownName(), m_steps));
+    m_copied->setText(qs(windowtexts::kStepsCopied));
     m_copied->show();
     m_copiedTimer->start();
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
@@ -363,22 +395,137 @@ void StepsWindow::resizeEvent(QResizeEvent* event) {
     roundshape::apply(this, roundshape::kCorner);
 }
 
-void StepsWindow::showTextMenu() {
+void StepsWindow::addPrintItems(QMenu& menu) {
+    menu.addSeparator();
+    accessibility::addItemFor(menu, m_print);
+    accessibility::addItemFor(menu, m_export);
+}
+
+void StepsWindow::showTextMenu(QPoint global, bool fromKeyboard) {
     const std::unique_ptr<QMenu> menu(m_text->createStandardContextMenu());
-    const QPoint caret = m_text->cursorRect().bottomLeft();
-    accessibility::execMenu(*menu, m_text->viewport()->mapToGlobal(caret), true);
+    addPrintItems(*menu);
+    accessibility::execMenu(*menu, global, fromKeyboard);
+}
+
+void StepsWindow::showParabolaMenu(QPoint global, bool fromKeyboard) {
+    // The view's own items, then printing, which belongs to the window.
+    QMenu menu(m_parabola);
+    menu.setObjectName(QStringLiteral("parabolaMenu"));
+    menu.addAction(qs(windowtexts::kCopyPicture), m_parabola, &ParabolaView::copyImage);
+    menu.addAction(qs(windowtexts::kCopySteps), this, &StepsWindow::copySteps);
+    addPrintItems(menu);
+    accessibility::execMenu(menu, global, fromKeyboard);
 }
 
 bool StepsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_text) return QWidget::eventFilter(watched, event);
-    const bool keyboardRequest =
-        (event->type() == QEvent::ContextMenu &&
-         static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
-        (event->type() == QEvent::KeyPress &&
-         accessibility::isMenuKey(static_cast<QKeyEvent*>(event)));
-    if (!keyboardRequest) return false;
-    showTextMenu();
+    const bool isMenu = event->type() == QEvent::ContextMenu;
+    const bool isMenuKey = event->type() == QEvent::KeyPress &&
+                           accessibility::isMenuKey(static_cast<QKeyEvent*>(event));
+    if (!isMenu && !isMenuKey) return QWidget::eventFilter(watched, event);
+    const bool fromKeyboard =
+        isMenuKey || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse;
+    if (watched == m_parabola) {
+        if (!m_parabola->hasGraph()) return false;
+        const QPoint global = fromKeyboard ? m_parabola->mapToGlobal(m_parabola->rect().center())
+                                           : static_cast<QContextMenuEvent*>(event)->globalPos();
+        showParabolaMenu(global, fromKeyboard);
+        return true;
+    }
+    if (watched != m_text && watched != m_text->viewport()) return false;
+    // From the keyboard under the caret.
+    const QPoint global = fromKeyboard
+                              ? m_text->viewport()->mapToGlobal(m_text->cursorRect().bottomLeft())
+                              : static_cast<QContextMenuEvent*>(event)->globalPos();
+    showTextMenu(global, fromKeyboard);
     return true;
+}
+
+print::Solution StepsWindow::shownSolution() const {
+    print::Solution solution{m_pages.isEmpty() ? QString() : m_equation,
+                             shownName(),
+                             {},
+                             m_pages.isEmpty() ? std::nullopt : m_graph};
+    const int index = m_methods->currentIndex();
+    if (!m_pages.isEmpty() && index >= 0 && !m_pages[index].rows.empty()) {
+        solution.lines = m_pages[index].rows;
+    } else {
+        for (const QString& line : m_steps)
+            solution.lines.push_back({math::words(line.toStdU16String())});
+    }
+    return solution;
+}
+
+void StepsWindow::showWarning(const QString& text) {
+    QMessageBox box(this);
+    box.setWindowTitle(qs(windowtexts::kMessageTitle));
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(qs(windowtexts::kOk));
+    box.exec();
+}
+
+void StepsWindow::askExportPdf() {
+    // The documents folder where there is one, else home: the dialog would
+    // otherwise open wherever the program was started.
+    if (m_pdfFolder.isEmpty()) {
+        m_pdfFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(m_pdfFolder).exists()) m_pdfFolder = QDir::homePath();
+    }
+    const QString offered =
+        QDir(m_pdfFolder).filePath(print::pdfFileName(print::titleOf(shownSolution())));
+    QString file = QFileDialog::getSaveFileName(this, qs(windowtexts::kExportPdf).chopped(1),
+                                                offered, qs(windowtexts::kPdfFilter));
+    if (file.isEmpty()) return;
+    if (QFileInfo(file).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+        file += QStringLiteral(".pdf");
+    m_pdfFolder = QFileInfo(file).absolutePath();
+    exportPdf(file);
+}
+
+bool StepsWindow::exportPdf(const QString& file) {
+    const QString reason = print::writePdf(file, shownSolution(), print::pageDrawer());
+    if (!reason.isEmpty()) {
+        showWarning(qs(windowtexts::kPdfNotWritten).arg(QDir::toNativeSeparators(file), reason));
+        return false;
+    }
+    m_copied->setText(qs(windowtexts::kPdfExported));
+    m_copied->show();
+    m_copiedTimer->start();
+    accessibility::announce(this, qs(windowtexts::kPdfExported));
+    return true;
+}
+
+void StepsWindow::askPrint() {
+    const print::Solution solution = shownSolution();
+#ifdef ZELMORA_PRINT_DIALOG
+    QPrinter printer;
+    printer.setPageLayout(print::pageLayout());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!print::printOn(printer, solution, print::pageDrawer()))
+        showWarning(qs(windowtexts::kPrintNotStarted));
+#else
+    // Qt 6.4.2 for Windows is built here without print support: the page
+    // goes to the system as a PDF in the temporary folder, printed by the
+    // program Windows prints PDF files with.
+    const QString file = QDir::temp().filePath(print::pdfFileName(print::titleOf(solution)));
+    const QString reason = print::writePdf(file, solution, print::pageDrawer());
+    if (!reason.isEmpty()) {
+        showWarning(qs(windowtexts::kPdfNotWritten).arg(QDir::toNativeSeparators(file), reason));
+        return;
+    }
+    switch (platform::printPdfFile(file)) {
+        case platform::FilePrinted::Sent:
+            return;
+        case platform::FilePrinted::NoProgram:
+            showWarning(qs(windowtexts::kNoPdfPrinter));
+            return;
+        case platform::FilePrinted::Failed:
+            showWarning(qs(windowtexts::kPrintFailed));
+            return;
+    }
+#endif
 }
 
 void StepsWindow::mousePressEvent(QMouseEvent* event) {

@@ -12,9 +12,12 @@
 #include "solver/graph.h"
 #include "solver/steps.h"
 #include "ui/look/artwork.h"
+#include "ui/print/solutionpage.h"
 #include "ui/windows/stepsdesign.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QTabBar;
 class QTextEdit;
 class QTimer;
@@ -64,8 +67,8 @@ public:
     // One method's lines; `applies` is false where the method cannot solve
     // this equation and its page only says why. With `rows`, one for each
     // line, the lines are drawn typeset from them (stacked fractions, the
-    // radical's bar over its radicand, raised exponents); `lines` stays
-    // their text, as copied and read.
+    // radical's bar over its radicand, raised exponents) on screen and on
+    // the printed page; `lines` stays their text, as copied.
     struct Page {
         Method method = Method::Formula;
         QStringList lines;
@@ -93,6 +96,26 @@ public:
 
     // Shows the parabola of this graph beside the steps, or none.
     void setGraph(const std::optional<Graph>& graph);
+
+    // The equation the pages solve, as the printed page's title names it
+    // («2x² − 4x − 1 = 0»); empty for none.
+    void setEquation(const QString& equation) { m_equation = equation; }
+
+    // What the printed page shows: the equation, the shown method and its
+    // lines, and the parabola.
+    print::Solution shownSolution() const;
+
+    // 导出 PDF… (Ctrl+S): asks for a file, offering one named after the
+    // equation, and exports to it.
+    void askExportPdf();
+    // Writes the shown page as a one-page PDF to file and shows
+    // «已导出 PDF» beside 复制 for a moment, heard once, as a copy does.
+    // A file that cannot be written gets a message naming it and why, and
+    // any file there before stays as it was. False when not written.
+    bool exportPdf(const QString& file);
+    // 打印… (Ctrl+P): the system's print dialog, then the same page on the
+    // printer chosen.
+    void askPrint();
 
     // The steps as the clipboard takes them: plain text, the method's name
     // (when there is one) and the lines, joined by the platform's line break
@@ -128,14 +151,23 @@ protected:
 private:
     void showPage(int index);
     void showLines();
-    // The text's own menu, from the keyboard: under the caret.
-    void showTextMenu();
+    // The text's own menu with printing, from the keyboard under the caret.
+    void showTextMenu(QPoint global, bool fromKeyboard);
     void stepPage(int by);
+    // The print and export items, under the items of menu.
+    void addPrintItems(QMenu& menu);
+    void showParabolaMenu(QPoint global, bool fromKeyboard);
+    void showWarning(const QString& text);
     // Places (and where the screen is small, sizes) the window beside its
     // opener, moving the opener where it must make room (besidePlace).
     void placeBeside();
 
     QList<Page> m_pages;
+    QString m_equation;
+    std::optional<Graph> m_graph;
+    QAction* m_print = nullptr;
+    QAction* m_export = nullptr;
+    QString m_pdfFolder;            // where the last PDF was exported
     QStringList m_steps;            // the shown page's lines
     std::vector<math::Row> m_rows;  // and its rows, where it has them
     // The method last chosen on the tab bar while the window is open.

@@ -2,17 +2,23 @@
 #include <QAction>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QtTest>
 #include <functional>
+
+#ifdef ZELMORA_HAVE_PRINT_SUPPORT
+#include <QPrintDialog>
+#endif
 
 #include "form1testcase.h"
 #include "math/linear.h"
@@ -145,6 +151,30 @@ void doubleClickAnswer(Form1* form) {
 #endif
 }
 
+// Answers the next modal dialog of type Dialog the step after it opens:
+// records it with `seen`, then lets `answer` close it.
+template <typename Dialog>
+class DialogAnswerer {
+public:
+    DialogAnswerer(std::function<void(Dialog*)> answer) : m_answer(std::move(answer)) {
+        m_poll.setInterval(5);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            m_poll.stop();
+            m_opened = true;
+            m_answer(dialog);
+        });
+        m_poll.start();
+    }
+    bool opened() const { return m_opened; }
+
+private:
+    std::function<void(Dialog*)> m_answer;
+    bool m_opened = false;
+    QTimer m_poll;
+};
+
 }  // namespace
 
 class tst_StepsWindow : public Form1TestCase {
@@ -173,6 +203,9 @@ private slots:
     void readLineByLine();
     void longLinesWrap_data();
     void longLinesWrap();
+    void exportFromTheStepsMenu();
+    void exportToAnUnwritableFileSaysWhy();
+    void printAsksForAPrinter();
 
 private:
     QLabel* answer() const { return qobject_cast<QLabel*>(m_form->control(Form1Control::Answer)); }
@@ -866,7 +899,8 @@ void tst_StepsWindow::pictureMenuCopies() {
     computeAndRest("2", "-5", "3");
     openSteps();
     auto* view = stepsWindow()->findChild<ParabolaView*>();
-    const QStringList items = {QStringLiteral("复制图像"), QStringLiteral("复制解题过程")};
+    const QStringList items = {QStringLiteral("复制图像"), QStringLiteral("复制解题过程"),
+                               QStringLiteral("打印…"), QStringLiteral("导出 PDF…")};
     {
         MenuChooser chooser(QStringLiteral("复制解题过程"));
         QTest::mouseClick(view->window()->windowHandle(), Qt::RightButton, {},
@@ -914,5 +948,70 @@ void tst_StepsWindow::longLinesWrap() {
     }
     QVERIFY(wrapped > 0);
 }
+// 导出 PDF… from the steps' own menu offers a file named after the equation
+// and writes the page there, saying so beside 复制 as a copy does.
+void tst_StepsWindow::exportFromTheStepsMenu() {
+    // Qt's own dialog, which a test can answer, on every platform.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("steps.pdf"));
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    QString offered;
+    DialogAnswerer<QFileDialog> answerer([&](QFileDialog* dialog) {
+        offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(file);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    {
+        MenuChooser chooser(QStringLiteral("导出 PDF…"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QTRY_VERIFY(chooser.opened());
+        QVERIFY(chooser.items().endsWith({QStringLiteral("打印…"), QStringLiteral("导出 PDF…")}));
+    }
+    QTRY_VERIFY(answerer.opened());
+    QCOMPARE(offered, QStringLiteral("解方程 2x² − 5x + 3 = 0.pdf"));
+    QTRY_VERIFY(QFileInfo(file).size() > 0);
+    auto* said = qobject_cast<QLabel*>(stepsWindow()->control(StepsControl::Copied));
+    QVERIFY(said->isVisible());
+    QCOMPARE(said->text(), QStringLiteral("已导出 PDF"));
+    QVERIFY(stepsWindow()->exportPdf(file));  // again, over the file there
+}
+
+// A file that cannot be written: a message naming it and why, and nothing
+// said as written.
+void tst_StepsWindow::exportToAnUnwritableFileSaysWhy() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("no such folder/steps.pdf"));
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    MessageAnswerer answerer;
+    QVERIFY(!stepsWindow()->exportPdf(file));
+    QCOMPARE(answerer.seen().size(), 1);
+    const QString text = answerer.seen().first().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(file)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("没有导出")), qPrintable(text));
+    QVERIFY(!stepsWindow()->control(StepsControl::Copied)->isVisible());
+    QVERIFY(!QFileInfo::exists(file));
+}
+
+// Ctrl+P: the system's print dialog where Qt prints; where it cannot (the
+// Windows build), the page goes to the system, and without a program that
+// prints PDF files (Wine) a message points to 导出 PDF….
+void tst_StepsWindow::printAsksForAPrinter() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+#ifdef ZELMORA_HAVE_PRINT_SUPPORT
+    DialogAnswerer<QPrintDialog> answerer([](QPrintDialog* dialog) { dialog->reject(); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(answerer.opened());
+#else
+    MessageAnswerer answerer;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QVERIFY(answerer.seen().first().text.contains(QStringLiteral("导出 PDF…")));
+#endif
+}
+
 QTEST_MAIN(tst_StepsWindow)
 #include "tst_stepswindow.moc"

@@ -8,9 +8,9 @@
 
 #include "math/linear.h"
 #include "math/typeset.h"
+#include "ui/look/coretext.h"
 #include "ui/typeset/fontmetrics.h"
 #include "ui/typeset/mathpainter.h"
-#include "ui/look/coretext.h"
 
 namespace zelmora::print {
 namespace {
@@ -55,9 +55,9 @@ namespace {
 
 math::typeset::Layout typesetLayout(const math::Row& row, const typeset::FontMetrics& metrics,
                                     qreal width) {
-    const qreal indent = std::min(
-        QFontMetricsF(metrics.baseFont(), metrics.device()).horizontalAdvance(QStringLiteral("解：")),
-        width / 4);
+    const qreal indent = std::min(QFontMetricsF(metrics.baseFont(), metrics.device())
+                                      .horizontalAdvance(QStringLiteral("解：")),
+                                  width / 4);
     return math::typeset::layout(row, metrics, {width, indent, 2});
 }
 

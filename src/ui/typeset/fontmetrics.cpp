@@ -9,7 +9,8 @@ using math::typeset::Extent;
 using math::typeset::Face;
 using math::typeset::Style;
 
-FontMetrics::FontMetrics(const QFont& font, QPaintDevice* device) : m_font(font), m_device(device) {}
+FontMetrics::FontMetrics(const QFont& font, QPaintDevice* device)
+    : m_font(font), m_device(device) {}
 
 QFont FontMetrics::font(Style style) const {
     QFont font(m_font);
@@ -27,8 +28,10 @@ QFont FontMetrics::font(Style style) const {
 const QFontMetricsF& FontMetrics::metricsOf(Style style) const {
     const auto key = std::pair(int(style.face), style.size);
     auto found = m_metrics.find(key);
-    if (found == m_metrics.end()) found = m_metrics.emplace(key, m_device ? QFontMetricsF(font(style), m_device)
-                                                    : QFontMetricsF(font(style)))
+    if (found == m_metrics.end())
+        found = m_metrics
+                    .emplace(key, m_device ? QFontMetricsF(font(style), m_device)
+                                           : QFontMetricsF(font(style)))
                     .first;
     return found->second;
 }

@@ -40,11 +40,36 @@ QString run(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The page's lines, as the window shows them, from the title down.
+// What the page says in words, in order from the title down: the title, the
+// method, and each line's words between its math. The math itself is set
+// typeset, its fractions over three rows of text, so its parts are checked
+// apart (numbersOf).
 QStringList expectedText(const print::Solution& solution) {
     QStringList expected{print::titleOf(solution), solution.method};
-    for (const math::Row& row : solution.lines) expected << qs(math::linear(row));
+    for (const math::Row& row : solution.lines) {
+        for (const math::Node& node : row)
+            if (node.kind == math::Kind::Words) expected << qs(node.text);
+    }
     return expected;
+}
+
+// Every number and letter written in the lines, at any depth.
+void addTermsOf(const math::Row& row, QStringList& out) {
+    for (const math::Node& node : row) {
+        if (node.kind == math::Kind::Number || node.kind == math::Kind::Letter)
+            out << qs(node.text);
+        for (const math::Row& inner : node.rows) addTermsOf(inner, out);
+    }
+}
+
+// The first number or letter of the lines that the text lacks; "" for none.
+QString termMissingFrom(const QString& extracted, const print::Solution& solution) {
+    QStringList terms;
+    for (const math::Row& row : solution.lines) addTermsOf(row, terms);
+    const QString text = withoutBlanks(extracted);
+    for (const QString& term : terms)
+        if (!text.contains(term)) return QStringLiteral("missing term: ") + term;
+    return QString();
 }
 
 // Where the text read back from the PDF leaves the expected lines, in
@@ -71,6 +96,8 @@ void checkPdf(const QString& file, const print::Solution& solution) {
     const QString text = run(QStringLiteral(ZELMORA_PDFTOTEXT), {file, QStringLiteral("-")});
     const QString missing = missingFrom(text, expectedText(solution));
     QVERIFY2(missing.isEmpty(), qPrintable(missing + QStringLiteral("\n") + text));
+    const QString term = termMissingFrom(text, solution);
+    QVERIFY2(term.isEmpty(), qPrintable(term + QStringLiteral("\n") + text));
 #else
     Q_UNUSED(solution);
     QVERIFY(QFileInfo(file).size() > 0);

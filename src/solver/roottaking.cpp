@@ -9,7 +9,6 @@ namespace {
 using namespace mathtext;
 using math::Line;
 
-constexpr Ratio kOne{1, 1};
 constexpr Ratio kZero{0, 1};
 
 Row x() { return {math::letter(u"x")}; }

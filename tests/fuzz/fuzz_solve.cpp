@@ -586,7 +586,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         zelmora::solve(zelmora::reference::asciiTwin(a), zelmora::reference::asciiTwin(b),
                        zelmora::reference::asciiTwin(c), zelmora::Detail::WithSteps);
     if (twin.outcome != result.outcome || twin.text != result.text ||
-        (twin.steps && twin.steps->lines != result.steps->lines)) {
+        (twin.steps && zelmora::linesOf(*twin.steps, zelmora::Method::Formula) !=
+                           zelmora::linesOf(*result.steps, zelmora::Method::Formula))) {
         fail("a text and its ASCII twin read differently", a, b, c, result);
     }
 

@@ -85,6 +85,12 @@ inline constexpr std::u16string_view kStepsClose = u"关闭";
 inline constexpr std::u16string_view kStepsCloseDescription = u"关闭“解题过程”窗口";
 // What a screen reader says once the steps are copied, wherever from.
 inline constexpr std::u16string_view kStepsCopied = u"已复制解题过程";
+// The shown method's lines as LaTeX or MathML, one line each, for pasting
+// into programs that typeset them (Word, WPS, LibreOffice).
+inline constexpr std::u16string_view kCopyLatex = u"复制为 LaTeX";
+inline constexpr std::u16string_view kCopyMathML = u"复制为 MathML";
+inline constexpr std::u16string_view kLatexCopied = u"已复制为 LaTeX";
+inline constexpr std::u16string_view kMathMLCopied = u"已复制为 MathML";
 // The worked solution on paper: the menu items, the page's title before
 // the equation, what shows beside 复制 once written, and the messages when
 // it cannot be (%1 the file, %2 the reason).

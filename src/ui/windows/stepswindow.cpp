@@ -29,6 +29,7 @@
 #include <utility>
 
 #include "math/linear.h"
+#include "math/markup.h"
 #include "math/signs.h"
 #include "math/spoken.h"
 #include "solver/steps.h"
@@ -135,6 +136,10 @@ StepsWindow::StepsWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_export = new QAction(qs(windowtexts::kExportPdf), this);
     m_export->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(m_export, &QAction::triggered, this, &StepsWindow::askExportPdf);
+    m_copyLatex = new QAction(qs(windowtexts::kCopyLatex), this);
+    connect(m_copyLatex, &QAction::triggered, this, &StepsWindow::copyLatex);
+    m_copyMathML = new QAction(qs(windowtexts::kCopyMathML), this);
+    connect(m_copyMathML, &QAction::triggered, this, &StepsWindow::copyMathML);
     for (QAction* action : {m_print, m_export}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
@@ -384,6 +389,32 @@ void StepsWindow::copySteps() {
     accessibility::announce(this, qs(windowtexts::kStepsCopied));
 }
 
+void StepsWindow::copyMarked(const QStringList& lines, std::u16string_view copied) {
+    QGuiApplication::clipboard()->setText(lines.join(platform::clipboardLineBreak()));
+    m_copied->setText(qs(copied));
+    m_copied->show();
+    m_copiedTimer->start();
+    accessibility::announce(this, qs(copied));
+}
+
+void StepsWindow::copyLatex() {
+    QStringList lines = m_steps;
+    if (m_rows.size() == std::size_t(m_steps.size())) {
+        lines.clear();
+        for (const math::Row& row : m_rows) lines << qs(math::latex(row));
+    }
+    copyMarked(lines, windowtexts::kLatexCopied);
+}
+
+void StepsWindow::copyMathML() {
+    QStringList lines = m_steps;
+    if (m_rows.size() == std::size_t(m_steps.size())) {
+        lines.clear();
+        for (const math::Row& row : m_rows) lines << qs(math::mathml(row));
+    }
+    copyMarked(lines, windowtexts::kMathMLCopied);
+}
+
 void StepsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_text->setFocus();  // the arrow keys then read the steps line by line
@@ -397,6 +428,8 @@ void StepsWindow::resizeEvent(QResizeEvent* event) {
 
 void StepsWindow::addPrintItems(QMenu& menu) {
     menu.addSeparator();
+    accessibility::addItemFor(menu, m_copyLatex);
+    accessibility::addItemFor(menu, m_copyMathML);
     accessibility::addItemFor(menu, m_print);
     accessibility::addItemFor(menu, m_export);
 }

@@ -127,6 +127,12 @@ public:
     // technology so once (windowtexts::kStepsCopied).
     void copySteps();
 
+    // The shown method's lines as LaTeX or as MathML, one line each, on the
+    // clipboard as text, said and shown beside 复制 as copySteps() does.
+    // Lines without math (why a Compute failed) are copied as they are.
+    void copyLatex();
+    void copyMathML();
+
     // Shows the window in front with the keyboard, placed again beside its
     // opener unless the user has moved it since, and in any case when it
     // lies over its opener or off the screen.
@@ -156,6 +162,7 @@ private:
     void stepPage(int by);
     // The print and export items, under the items of menu.
     void addPrintItems(QMenu& menu);
+    void copyMarked(const QStringList& lines, std::u16string_view copied);
     void showParabolaMenu(QPoint global, bool fromKeyboard);
     void showWarning(const QString& text);
     // Places (and where the screen is small, sizes) the window beside its
@@ -167,6 +174,8 @@ private:
     std::optional<Graph> m_graph;
     QAction* m_print = nullptr;
     QAction* m_export = nullptr;
+    QAction* m_copyLatex = nullptr;
+    QAction* m_copyMathML = nullptr;
     QString m_pdfFolder;            // where the last PDF was exported
     QStringList m_steps;            // the shown page's lines
     std::vector<math::Row> m_rows;  // and its rows, where it has them

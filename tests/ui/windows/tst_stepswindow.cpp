@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <functional>
 
@@ -203,6 +204,7 @@ private slots:
     void readLineByLine();
     void longLinesWrap_data();
     void longLinesWrap();
+    void copyAsLatexAndMathML();
     void exportFromTheStepsMenu();
     void exportToAnUnwritableFileSaysWhy();
     void printAsksForAPrinter();
@@ -899,8 +901,9 @@ void tst_StepsWindow::pictureMenuCopies() {
     computeAndRest("2", "-5", "3");
     openSteps();
     auto* view = stepsWindow()->findChild<ParabolaView*>();
-    const QStringList items = {QStringLiteral("复制图像"), QStringLiteral("复制解题过程"),
-                               QStringLiteral("打印…"), QStringLiteral("导出 PDF…")};
+    const QStringList items = {QStringLiteral("复制图像"),     QStringLiteral("复制解题过程"),
+                               QStringLiteral("复制为 LaTeX"), QStringLiteral("复制为 MathML"),
+                               QStringLiteral("打印…"),        QStringLiteral("导出 PDF…")};
     {
         MenuChooser chooser(QStringLiteral("复制解题过程"));
         QTest::mouseClick(view->window()->windowHandle(), Qt::RightButton, {},
@@ -948,6 +951,43 @@ void tst_StepsWindow::longLinesWrap() {
     }
     QVERIFY(wrapped > 0);
 }
+// 复制为 LaTeX and 复制为 MathML from the steps' own menu copy the shown
+// method's lines, one each: LaTeX with the formula's fraction and root, and
+// MathML that an XML reader parses line by line, each a <math> element.
+void tst_StepsWindow::copyAsLatexAndMathML() {
+    computeAndRest("2", "-5", "3");
+    openSteps();
+    {
+        MenuChooser chooser(QStringLiteral("复制为 LaTeX"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QTRY_VERIFY(chooser.opened());
+    }
+    QTRY_VERIFY(QApplication::clipboard()->text().contains(QStringLiteral("\\frac")));
+    const QStringList latex = QApplication::clipboard()->text().split(kCopiedLineBreak);
+    QCOMPARE(latex.size(), kSteps253.size());
+    QVERIFY2(latex[2].startsWith(QStringLiteral("x = \\frac{-b \\pm \\sqrt{{b}^{2} - 4ac}}{2a}")),
+             qPrintable(latex[2]));
+    auto* said = qobject_cast<QLabel*>(stepsWindow()->control(StepsControl::Copied));
+    QCOMPARE(said->text(), QStringLiteral("已复制为 LaTeX"));
+    {
+        MenuChooser chooser(QStringLiteral("复制为 MathML"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QTRY_VERIFY(chooser.opened());
+    }
+    QTRY_VERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("<math")));
+    const QStringList mathml = QApplication::clipboard()->text().split(kCopiedLineBreak);
+    QCOMPARE(mathml.size(), kSteps253.size());
+    for (const QString& line : mathml) {
+        QXmlStreamReader reader(line);
+        QVERIFY(reader.readNextStartElement());
+        QCOMPARE(reader.name(), QStringLiteral("math"));
+        QCOMPARE(reader.namespaceUri(), QStringLiteral("http://www.w3.org/1998/Math/MathML"));
+        while (!reader.atEnd()) reader.readNext();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString() + QLatin1Char('\n') + line));
+    }
+    QCOMPARE(said->text(), QStringLiteral("已复制为 MathML"));
+}
+
 // 导出 PDF… from the steps' own menu offers a file named after the equation
 // and writes the page there, saying so beside 复制 as a copy does.
 void tst_StepsWindow::exportFromTheStepsMenu() {

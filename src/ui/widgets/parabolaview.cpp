@@ -20,6 +20,8 @@
 #include "ui/look/focusmark.h"
 #include "ui/look/textcolor.h"
 #include "ui/look/windowtexts.h"
+#include "ui/typeset/fontmetrics.h"
+#include "ui/typeset/mathpainter.h"
 
 namespace zelmora {
 namespace {
@@ -78,10 +80,22 @@ void ParabolaView::layOut() {
     auto textWidth = [metrics](std::u16string_view text) {
         return metrics.horizontalAdvance(qs(text));
     };
+    // The points' labels are set as the steps are, a fraction stacked over
+    // its bar and a root under its sign, and take the room that needs.
+    const typeset::FontMetrics math(m_labelFont);
+    m_labelLayouts.clear();
+    for (const GraphPoint& point : m_points)
+        m_labelLayouts.push_back(math::typeset::layout(pointRow(point.xRow, point.yRow), math));
     auto viewFor = [&](const QString& caption) {
         const double height = std::max(60, this->height() - captionHeight(caption) - kCaptionGap);
         m_input =
             graphview::inputFor(*m_graph, m_points, width(), height, textWidth, metrics.height());
+        for (std::size_t i = 0; i < m_input.dots.size() && i < m_labelLayouts.size(); ++i) {
+            m_input.dots[i].labelWidth =
+                std::ceil(m_labelLayouts[i].width) + 2 * graphview::kLabelPadding;
+            m_input.dots[i].labelHeight =
+                std::max(metrics.height(), std::ceil(m_labelLayouts[i].height));
+        }
         return graphview::chooseView(m_input);
     };
     // The caption's height depends on what the view leaves unmarked.
@@ -235,8 +249,12 @@ void ParabolaView::paintPoints(QPainter& painter) const {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kLabelBack);
         painter.drawRoundedRect(label, 2, 2);
-        painter.setPen(ink);
-        painter.drawText(label, Qt::AlignCenter, pointLabel(m_points[i]));
+        if (i < m_labelLayouts.size()) {
+            const math::typeset::Layout& layout = m_labelLayouts[i];
+            const QPointF at(label.center().x() - layout.width / 2,
+                             label.center().y() - layout.height / 2);
+            typeset::paint(painter, layout, at, typeset::FontMetrics(m_labelFont), ink);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "math/typeset.h"
 #include "solver/graph.h"
 #include "solver/graphview.h"
 
@@ -71,6 +72,7 @@ private:
     graphview::View m_view;
     QString m_caption;
     QFont m_labelFont;
+    std::vector<math::typeset::Layout> m_labelLayouts;  // each point's label, typeset
 };
 
 }  // namespace zelmora

@@ -15,35 +15,6 @@ constexpr char16_t kPause = u'，';
 bool isLatin(char16_t ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); }
 bool isDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
-// A number's digits as said: «2点2 2 4» (together the digits after the
-// point would be read as a whole number).
-std::u16string spokenDigits(std::u16string_view digits) {
-    const std::size_t point = digits.find(u'.');
-    if (point == std::u16string_view::npos) return std::u16string(digits);
-    std::u16string out(digits.substr(0, point));
-    out += kDecimalPoint;
-    for (std::size_t i = point + 1; i < digits.size(); ++i) {
-        if (i > point + 1) out += u' ';
-        out += digits[i];
-    }
-    return out;
-}
-
-// What closes a group that joins terms by op, said where the group is a
-// factor or a base: «x减1的差的平方». Empty for ±, which has no such word.
-std::u16string_view groupEnd(char16_t op) {
-    switch (op) {
-        case u'+':
-            return u"的和";
-        case u'−':
-            return u"的差";
-        case u'×':
-            return u"的积";
-        default:
-            return {};
-    }
-}
-
 std::u16string_view signWord(char16_t s, bool joins) {
     const MathSign* sign = findMathSign(s);
     if (!sign) return {};
@@ -211,6 +182,36 @@ private:
 std::u16string rowText(const Row& row) { return Reader().read(row); }
 
 }  // namespace
+
+// A number's digits as said: «2点2 2 4» (together the digits after the
+// point would be read as a whole number).
+std::u16string spokenDigits(std::u16string_view digits) {
+    const std::size_t point = digits.find(u'.');
+    if (point == std::u16string_view::npos) return std::u16string(digits);
+    std::u16string out(digits.substr(0, point));
+    out += kDecimalPoint;
+    for (std::size_t i = point + 1; i < digits.size(); ++i) {
+        if (i > point + 1) out += u' ';
+        out += digits[i];
+    }
+    return out;
+}
+
+// What closes a group that joins terms by op, said where the group is a
+// factor or a base: «x减1的差的平方». Empty for ±, which has no such word.
+std::u16string_view groupEnd(char16_t op) {
+    switch (op) {
+        case u'+':
+            return u"的和";
+        case u'−':
+        case u'-':
+            return u"的差";
+        case u'×':
+            return u"的积";
+        default:
+            return {};
+    }
+}
 
 std::u16string spoken(const Row& row) { return rowText(row); }
 

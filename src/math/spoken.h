@@ -24,4 +24,12 @@ namespace zelmora::math {
 
 std::u16string spoken(const Row& row);
 
+// A number's digits as said: «2点2 2 4» (together the digits after the
+// point would be read as a whole number).
+std::u16string spokenDigits(std::u16string_view digits);
+
+// What closes a group that joins terms by op, said where the group is a
+// factor or a base: «x减1的差的平方». Empty for ±, which has no such word.
+std::u16string_view groupEnd(char16_t op);
+
 }  // namespace zelmora::math

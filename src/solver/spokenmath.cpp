@@ -4,6 +4,7 @@
 
 #include "math/linear.h"
 #include "math/signs.h"
+#include "math/spoken.h"
 
 namespace zelmora {
 namespace {
@@ -28,36 +29,7 @@ using math::isSuperscript;
 
 std::u16string_view spokenSign(char16_t ch) { return findMathSign(ch)->spoken; }
 
-// A number as said: the digits after a point one by one, «2点2 2 4», as
-// Chinese readers say them (together they would be read as a whole number).
-std::u16string spokenNumber(std::u16string_view digits) {
-    const std::size_t point = digits.find(u'.');
-    if (point == std::u16string_view::npos) return std::u16string(digits);
-    std::u16string out(digits.substr(0, point));
-    out += kDecimalPoint;
-    for (std::size_t i = point + 1; i < digits.size(); ++i) {
-        if (i > point + 1) out += u' ';
-        out += digits[i];
-    }
-    return out;
-}
-
-// What closes a group that joins terms by op, said where the group is a
-// factor or a base: «x减1的差的平方», «x加1的和乘…». Empty for a sign that
-// has no such word (±).
-std::u16string_view groupEnd(char16_t op) {
-    switch (op) {
-        case u'+':
-            return u"的和";
-        case u'−':
-        case u'-':
-            return u"的差";
-        case u'×':
-            return u"的积";
-        default:
-            return {};
-    }
-}
+using math::groupEnd;
 
 // One level of parentheses, read from left to right.
 struct Group {
@@ -244,7 +216,7 @@ std::u16string spokenLine(std::u16string_view line) {
                    (isDigit(rest[used]) ||
                     (rest[used] == u'.' && used + 1 < rest.size() && isDigit(rest[used + 1]))))
                 ++used;
-            g.addToTerm(spokenNumber(rest.substr(0, used)));
+            g.addToTerm(math::spokenDigits(rest.substr(0, used)));
         } else if (isLetter(ch)) {
             g.addToTerm(rest.substr(0, 1));
         } else if (isSuperscript(ch)) {

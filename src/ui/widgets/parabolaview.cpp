@@ -42,6 +42,8 @@ QString decimals(long double value) {
 
 }  // namespace
 
+ParabolaView::~ParabolaView() = default;
+
 ParabolaView::ParabolaView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("parabola"));
     setFocusPolicy(Qt::TabFocus);
@@ -82,10 +84,11 @@ void ParabolaView::layOut() {
     };
     // The points' labels are set as the steps are, a fraction stacked over
     // its bar and a root under its sign, and take the room that needs.
-    const typeset::FontMetrics math(m_labelFont);
+    m_labelMath = std::make_unique<typeset::FontMetrics>(m_labelFont);
     m_labelLayouts.clear();
     for (const GraphPoint& point : m_points)
-        m_labelLayouts.push_back(math::typeset::layout(pointRow(point.xRow, point.yRow), math));
+        m_labelLayouts.push_back(
+            math::typeset::layout(pointRow(point.xRow, point.yRow), *m_labelMath));
     auto viewFor = [&](const QString& caption) {
         const double height = std::max(60, this->height() - captionHeight(caption) - kCaptionGap);
         m_input =
@@ -249,11 +252,11 @@ void ParabolaView::paintPoints(QPainter& painter) const {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kLabelBack);
         painter.drawRoundedRect(label, 2, 2);
-        if (i < m_labelLayouts.size()) {
+        if (i < m_labelLayouts.size() && m_labelMath) {
             const math::typeset::Layout& layout = m_labelLayouts[i];
             const QPointF at(label.center().x() - layout.width / 2,
                              label.center().y() - layout.height / 2);
-            typeset::paint(painter, layout, at, typeset::FontMetrics(m_labelFont), ink);
+            typeset::paint(painter, layout, at, *m_labelMath, ink);
         }
     }
 }

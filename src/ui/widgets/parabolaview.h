@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,10 @@
 #include "solver/graphview.h"
 
 namespace zelmora {
+
+namespace typeset {
+class FontMetrics;
+}
 
 // The parabola y = ax² + bx + c of one equation, drawn beside its steps:
 // axes with arrows, ticks and their numbers, the curve, the dashed axis of
@@ -27,6 +32,7 @@ class ParabolaView : public QWidget {
     Q_OBJECT
 public:
     explicit ParabolaView(QWidget* parent = nullptr);
+    ~ParabolaView() override;
 
     void setGraph(const Graph& graph);
     void clear();
@@ -73,6 +79,7 @@ private:
     QString m_caption;
     QFont m_labelFont;
     std::vector<math::typeset::Layout> m_labelLayouts;  // each point's label, typeset
+    std::unique_ptr<typeset::FontMetrics> m_labelMath;  // measured them, paints them
 };
 
 }  // namespace zelmora
